@@ -13,6 +13,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Qt's own way of switching accessibility on for a test: the platform's accessibility is
@@ -114,6 +115,30 @@ std::string carriedResults(const std::vector<QRadioButton*>& buttons) {
 
 class Form1CarriedResult : public Form1Accessibility {
  protected:
+  void SetUp() override {
+    Form1Accessibility::SetUp();
+    HeardEvents::events.clear();
+    QAccessible::installUpdateHandler(&HeardEvents::record);
+  }
+  void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
+
+  // What a screen reader is told of the result now, as "Option1=38,1": the results announced
+  // since the last look (Qt 6.8), or the descriptions the option buttons carry (Qt 6.4).
+  std::string told() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    std::string announced;
+    for (const std::string& event : std::exchange(HeardEvents::events, {})) {
+      const auto says = event.find(" says ");
+      if (says == std::string::npos) continue;
+      if (!announced.empty()) announced += ' ';
+      announced += event.substr(0, says) + '=' + event.substr(says + 6);
+    }
+    return announced;
+#else
+    return carriedResults(buttons());
+#endif
+  }
+
   std::vector<QRadioButton*> buttons() {
     std::vector<QRadioButton*> all;
     for (const ConversionEntry& entry : entriesInListOrder()) {
@@ -132,9 +157,9 @@ class Form1CarriedResult : public Form1Accessibility {
   }
 };
 
-// The button a result was chosen with carries it, whether chosen by a click or by the arrow
-// keys, and no other button carries anything. A click moved the focus with its press, before
-// it chose: its result is also shown in the notification.
+// The button a result was chosen with tells it, whether chosen by a click or by the arrow
+// keys, and no other button tells anything. A click moved the focus with its press, before
+// it chose: with Qt 6.4, its result is also shown in the notification.
 TEST_F(Form1CarriedResult, TheChosenButtonAloneCarriesTheResult) {
   struct Step {
     const char* typed;  // replaces the text of dati1; nullptr leaves it
@@ -168,8 +193,10 @@ TEST_F(Form1CarriedResult, TheChosenButtonAloneCarriesTheResult) {
     } else {
       press(step.key);
     }
-    EXPECT_EQ(carriedResults(buttons()), step.carried);
+    EXPECT_EQ(told(), step.carried);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     EXPECT_EQ(notified(), step.notified);
+#endif
   }
   EXPECT_EQ(sinkCalls_, 1);  // abc & <b>
 }
@@ -192,9 +219,9 @@ TEST_F(Form1CarriedResult, EditingTheInputTakesTheResultBack) {
     SCOPED_TRACE(edits[i].name);
     dati1()->setText(QStringLiteral("2,5"));
     click(QString::fromLatin1(options[i]));
-    ASSERT_NE(carriedResults(buttons()), "");
+    ASSERT_NE(told(), "");
     edits[i].apply(dati1());
-    EXPECT_EQ(carriedResults(buttons()), "");
+    EXPECT_EQ(told(), "");
   }
 }
 
@@ -203,16 +230,16 @@ TEST_F(Form1CarriedResult, EditingTheInputTakesTheResultBack) {
 TEST_F(Form1CarriedResult, AFailedChoiceLeavesNoResultCarried) {
   type(QStringLiteral("8E+306"));
   click(QStringLiteral("Option2"));
-  ASSERT_EQ(carriedResults(buttons()), "Option2=3,1496062992126E+305");
+  ASSERT_EQ(told(), "Option2=3,1496062992126E+305");
   click(QStringLiteral("Option1"));  // overflows
   EXPECT_EQ(sinkCalls_, 1);
-  EXPECT_EQ(carriedResults(buttons()), "");
+  EXPECT_EQ(told(), "");
 }
 
 // What a screen reader is told when the selected option is chosen again with the same input:
 // the result comes out the same, and is told again all the same, since the user asked for
-// it: the button's description is emptied and set again, and the notification appears with
-// the result. The focus does not move, so the description alone would not be read.
+// it. With Qt 6.4 the button's description is emptied and set again, and the notification
+// appears with the result: the focus does not move, so the description alone would not be read.
 TEST_F(Form1CarriedResult, ChoosingTheSelectedOptionAgainTellsTheResultAgain) {
   struct Case {
     const char* typed;
@@ -233,19 +260,21 @@ TEST_F(Form1CarriedResult, ChoosingTheSelectedOptionAgainTellsTheResultAgain) {
     dati1()->setText(QString::fromUtf8(c.typed));
     click(QString::fromLatin1(c.option));
     HeardEvents::events.clear();
-    QAccessible::installUpdateHandler(&HeardEvents::record);
     if (c.bySpace) {
       QTest::keyClick(option(QString::fromLatin1(c.option)), Qt::Key_Space);
     } else {
       click(QString::fromLatin1(c.option));
     }
-    QAccessible::installUpdateHandler(nullptr);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(told(), name + "=" + c.result);
+#else
     // The click before showed the notification: it goes, and comes back with the result.
-    const std::vector<std::string> told = {name + "=", "notification hidden",
-                                           name + "=" + c.result,
-                                           std::string("notification ") + c.result};
-    EXPECT_EQ(HeardEvents::events, told);
-    EXPECT_EQ(carriedResults(buttons()), name + "=" + c.result);
+    const std::vector<std::string> heard = {name + "=", "notification hidden",
+                                            name + "=" + c.result,
+                                            std::string("notification ") + c.result};
+    EXPECT_EQ(HeardEvents::events, heard);
+    EXPECT_EQ(told(), name + "=" + c.result);
+#endif
   }
   EXPECT_EQ(sinkCalls_, 0);
 }

@@ -46,27 +46,39 @@ class ResultAnnouncerTest : public ::testing::Test {
   ResultAnnouncer announcer_;
 };
 
+using enum ChoiceFocus;
+struct Step {
+  const char* what;
+  const char* control;  // announce on it; nullptr withdraws
+  const char* result;
+  ChoiceFocus focus;
+  std::vector<std::string> heard;
+};
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+const Step steps[] = {
+    {"first result", "a", "38,1", Arrives, {"a says 38,1"}},
+    {"the same result again", "a", "38,1", Stays, {"a says 38,1"}},
+    {"another control", "b", "0,1", Stays, {"b says 0,1"}},
+    {"withdrawn", nullptr, nullptr, Stays, {}},
+    {"an empty result", "b", "", Stays, {}},
+};
+#else
+const Step steps[] = {
+    {"first result", "a", "38,1", Arrives, {"a=38,1"}},
+    {"another control", "b", "0,1", Arrives, {"a=", "b=0,1"}},
+    {"the same result again", "b", "0,1", Stays, {"b=", "b=0,1", "notification 0,1"}},
+    {"withdrawn", nullptr, nullptr, Stays, {"b=", "notification hidden"}},
+    {"withdrawn twice", nullptr, nullptr, Stays, {}},
+    {"the focus stays", "b", "0,1", Stays, {"b=0,1", "notification 0,1"}},
+    {"an empty result", "b", "", Stays, {"b=", "notification hidden"}},
+    {"the focus arrives", "a", "254", Arrives, {"a=254"}},
+    {"and stays", "a", "254", Stays, {"a=", "a=254", "notification 254"}},
+    {"and arrives again", "a", "254", Arrives, {"a=", "notification hidden", "a=254"}},
+};
+#endif
+
 TEST_F(ResultAnnouncerTest, EachResultIsToldOnceAndAnUnchangedOneIsToldAgain) {
-  using enum ChoiceFocus;
-  struct Step {
-    const char* what;
-    const char* control;  // announce on it; nullptr withdraws
-    const char* result;
-    ChoiceFocus focus;
-    std::vector<std::string> heard;
-  };
-  const Step steps[] = {
-      {"first result", "a", "38,1", Arrives, {"a=38,1"}},
-      {"another control", "b", "0,1", Arrives, {"a=", "b=0,1"}},
-      {"the same result again", "b", "0,1", Stays, {"b=", "b=0,1", "notification 0,1"}},
-      {"withdrawn", nullptr, nullptr, Stays, {"b=", "notification hidden"}},
-      {"withdrawn twice", nullptr, nullptr, Stays, {}},
-      {"the focus stays", "b", "0,1", Stays, {"b=0,1", "notification 0,1"}},
-      {"an empty result", "b", "", Stays, {"b=", "notification hidden"}},
-      {"the focus arrives", "a", "254", Arrives, {"a=254"}},
-      {"and stays", "a", "254", Stays, {"a=", "a=254", "notification 254"}},
-      {"and arrives again", "a", "254", Arrives, {"a=", "notification hidden", "a=254"}},
-  };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     HeardEvents::events.clear();
@@ -80,6 +92,7 @@ TEST_F(ResultAnnouncerTest, EachResultIsToldOnceAndAnUnchangedOneIsToldAgain) {
   }
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The notification is there for screen readers only: it shows nothing and takes nothing.
 TEST_F(ResultAnnouncerTest, TheNotificationIsNotSeen) {
   announcer_.announce(a_, QStringLiteral("1"), ChoiceFocus::Stays);
@@ -90,6 +103,7 @@ TEST_F(ResultAnnouncerTest, TheNotificationIsNotSeen) {
   EXPECT_EQ(notification->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(notification->window(), &window_);
 }
+#endif
 
 }  // namespace
 }  // namespace tramela
