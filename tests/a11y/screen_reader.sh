@@ -9,20 +9,20 @@
 #   4. a click on "millimetri to pollici" held for 0.2 s: "0,393700787401575";
 #   5. types 1,5x, Tab, Down: the error report is read as an alert with the bad text, and
 #      Return ends the program with status 1.
-# Orca speaks Italian (LANGUAGE=it) and tramela runs under it_IT. The whole run takes well
-# under a minute; Orca now and then hangs while it starts, so a run that fails is made once
-# more from the start.
+# Orca speaks Italian (LANGUAGE=it) and tramela runs under it_IT. The window is driven only
+# once Orca has spoken and has read the window's title and field; the whole run takes well
+# under a minute.
 # Usage: screen_reader.sh path/to/tramela
-# Leaves spoken.txt (what the last run spoke, one message a line) in the working directory.
+# Leaves spoken.txt (what Orca spoke, one message a line) and orca-debug.txt (Orca's debug
+# output) in the working directory.
 # Exits 77 (skipped) where a tool it needs is not installed; it installs nothing itself.
 set -euo pipefail
 
 readonly POLL=0.1
-readonly ORCA_START_POLLS=150  # 15 s for Orca's first words
+readonly ORCA_START_POLLS=300  # 30 s for Orca's first words
 readonly STEP_POLLS=100        # 10 s for anything else Orca is to say
 readonly QUIET_POLLS=5         # 0.5 s without new speech: Orca has said all
-readonly ATTEMPTS=2
-readonly ATTEMPT_SECONDS=25    # two attempts with their starts and ends stay under a minute
+readonly RUN_SECONDS=60        # the whole run, with the sanitizers' slower program
 readonly OPTION2_AT="38 190"   # Option2's indicator, in pixels from the window's corner
 readonly CLICK_SECONDS=0.2     # a click's press: Orca reads the option before the release
 
@@ -37,7 +37,7 @@ if [ "${1:-}" = --in-session ]; then
     local state
     state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
   }
-  # Ends what this attempt started; a process still there after 2 s (Orca takes its time to
+  # Ends what this run started; a process still there after 2 s (Orca takes its time to
   # quit, and may hang) is killed.
   cleanup_session() {
     local pid living
@@ -66,9 +66,9 @@ if [ "${1:-}" = --in-session ]; then
     exit 1
   }
 
-  # Every wait ends at the attempt's deadline.
+  # Every wait ends at the run's deadline.
   in_time() {
-    [ "$SECONDS" -lt "$ATTEMPT_SECONDS" ] || fail "the attempt took $ATTEMPT_SECONDS s"
+    [ "$SECONDS" -lt "$RUN_SECONDS" ] || fail "the run took $RUN_SECONDS s"
   }
 
   # The size of the spoken file: what is spoken after a key is what lies beyond it.
@@ -128,10 +128,13 @@ if [ "${1:-}" = --in-session ]; then
   # ignores LANGUAGE under C.UTF-8: they need the Italian locale.
   LC_ALL=it_IT.UTF-8 LANGUAGE=it orca --user-prefs "$work/orca" --debug-file "$work/orca-debug.txt" \
     >"$work/orca.log" 2>&1 &
-  pids+=($!)
+  orca_pid=$!
+  pids+=("$orca_pid")
   since=0
   for _ in $(seq "$ORCA_START_POLLS"); do
     [ -s "$spoken" ] && break
+    # Orca ends at once where another Orca of the same user runs.
+    alive "$orca_pid" || fail "Orca ended before it spoke: $(cat "$work/orca.log")"
     in_time
     sleep "$POLL"
   done
@@ -155,10 +158,17 @@ if [ "${1:-}" = --in-session ]; then
   wait_for_speech 0 "Inserire i dati da convertire"
   wait_for_quiet
 
+  # A key Orca takes while it speaks stops the speech: a key pressed before Orca is done with
+  # the last one can reach Orca after the window's answer to it, and cut that answer short.
+  # As a user listens before the next key, each key waits until Orca is quiet.
   echo "1. 1,5, Tab, Down (at ${SECONDS} s)"
   since=$(mark)
   type_text "1,5"
-  key Tab Down
+  key Tab
+  wait_for_speech "$since" "pulsante radio"
+  wait_for_quiet
+  since=$(mark)
+  key Down
   wait_for_speech "$since" "pollici to millimetri"
   wait_for_speech "$since" "38,1"
 
@@ -197,7 +207,11 @@ if [ "${1:-}" = --in-session ]; then
   key ctrl+a
   type_text "1,5x"
   since=$(mark)
-  key Tab Down
+  key Tab
+  wait_for_speech "$since" "pulsante radio"
+  wait_for_quiet
+  since=$(mark)
+  key Down
   wait_for_speech "$since" "allerta"
   wait_for_speech "$since" "1,5x"
   wait_for_speech "$since" "non è un numero valido"
@@ -233,7 +247,7 @@ for file in /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/
 done
 
 root=$(mktemp -d)
-export work=$root/attempt
+export work=$root/run
 xvfb_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -253,9 +267,8 @@ if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
   export LOCPATH=$root/locales
 fi
 
-# Writes the home, the runtime folder and the configurations of one attempt into $work.
+# The home, the runtime folder and the configurations of the run, in $work.
 prepare() {
-  rm -rf "$work"
   mkdir -p "$work/home" "$work/orca" "$work/speechd/modules"
   mkdir -m 700 "$work/run"
   export HOME=$work/home XDG_RUNTIME_DIR=$work/run
@@ -277,6 +290,10 @@ EOF
   # speech-dispatcher's generic module runs a command for each text: here it appends the
   # text to the file, one line a message. The module needs a voice for each language and
   # some sound output to start; ALSA's null device takes the sound that never comes.
+  # The charset is spelled "UTF8": with "utf-8" the module (0.12, Debian 13) keeps a
+  # character's or key's text (Orca's echo of a typed key) in a buffer that is freed before
+  # it is spoken, and speaks whatever bytes come to lie there; any other name of UTF-8 has
+  # the text copied.
   cat >"$work/speechd/speechd.conf" <<EOF
 LogLevel 3
 AddModule "file" "sd_generic" "file.conf"
@@ -286,28 +303,29 @@ AudioALSADevice "null"
 EOF
   cat >"$work/speechd/modules/file.conf" <<EOF
 GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $work/spoken.txt"
-GenericLanguage "it" "it" "utf-8"
-GenericLanguage "en" "en" "utf-8"
+GenericLanguage "it" "it" "UTF8"
+GenericLanguage "en" "en" "UTF8"
 AddVoice "it" "MALE1" "it"
 AddVoice "en" "MALE1" "en"
 EOF
 }
 
 source "$here/../e2e/xvfb_display.sh"
-status=1
-for attempt in $(seq "$ATTEMPTS"); do
-  prepare
-  start_xvfb || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-  echo "attempt $attempt on $DISPLAY"
-  status=0
-  dbus-run-session -- "$0" --in-session "$tramela" || status=$?
-  cp "$work/spoken.txt" spoken.txt
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-  [ "$status" -eq 0 ] && break
-done
+prepare
+start_xvfb || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+echo "on $DISPLAY"
+status=0
+dbus-run-session -- "$0" --in-session "$tramela" || status=$?
+cp "$work/spoken.txt" spoken.txt
+cp "$work/orca-debug.txt" orca-debug.txt 2>/dev/null || true
 [ "$status" -eq 0 ] || exit 1
+# Every message spoken is text: no byte outside UTF-8, no control character, no character
+# that stands for bytes that were not text.
+if LC_ALL=C.UTF-8 grep -naxv '[[:print:]]*' spoken.txt >&2 ||
+   LC_ALL=C.UTF-8 grep -naF $'\xef\xbf\xbd' spoken.txt >&2; then
+  echo "FAIL: the lines above were spoken and are not text" >&2
+  exit 1
+fi
 echo "spoken:"
 sed 's/^/   /' spoken.txt
 echo "PASS"
