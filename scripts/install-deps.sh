@@ -2,9 +2,10 @@
 # Installs the Debian 12 or 13 packages that building, running and testing Tramela need; with
 # the argument "windows", those that cross-building, testing and packaging the Windows
 # program need; with "release", those that checking a release needs; with "debian13", those
-# that scripts/debian13-check.sh needs. Runs apt-get directly as root, through sudo otherwise;
-# does nothing when all are present.
-# Usage: install-deps.sh [windows|release|debian13]
+# that the Debian 13 chroot needs (scripts/debian13-chroot.sh); with "package", only those
+# that building the program and its Debian package needs. Runs apt-get directly as root,
+# through sudo otherwise; does nothing when all are present.
+# Usage: install-deps.sh [windows|release|debian13|package]
 set -euo pipefail
 
 packages=(
@@ -53,10 +54,13 @@ windows_packages=(
 release_packages=(git diffoscope-minimal)
 # A Debian 13 made from scratch, to check the program there (scripts/debian13-check.sh).
 debian13_packages=(debootstrap)
+package_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
+                  qt6-translations-l10n libgl-dev file dpkg-dev)
 case "${1:-}" in
   windows) packages=("${windows_packages[@]}") ;;
   release) packages=("${release_packages[@]}") ;;
   debian13) packages=("${debian13_packages[@]}") ;;
+  package) packages=("${package_packages[@]}") ;;
 esac
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes every download of a release in DIST (dist/ by default), from the last commit, not from
 # the work tree: the source tarball (git archive), then, built from that tarball unpacked, the
-# Debian package, the Windows zip and installer; Debian's qt6-base source package (the Qt that
-# tramela.exe links); SHA256SUMS over the rest. The same commit gives the same bytes from any
+# Debian packages for Debian 12 and 13, the Windows zip and installer; Debian's qt6-base
+# source package (the Qt that tramela.exe links); SHA256SUMS over the rest. The same commit gives the same bytes from any
 # clone at any time: every time written is SOURCE_DATE_EPOCH, the last commit's time unless set.
 # With TRAMELA_SIGN_PKCS12 and TRAMELA_SIGN_PASSWORD_FILE (optional TRAMELA_SIGN_TIMESTAMP_URL)
 # tramela.exe and the installer are signed with Authenticode (see windows/sign.sh).
@@ -68,6 +68,11 @@ cmake --build "$src/build" -j "$jobs"
 [ "$tests" = 0 ] || ctest --test-dir "$src/build" -j "$jobs" -LE long --output-on-failure
 (cd "$src/build" && cpack -G DEB)
 cp "$src/build/tramela_${version}_amd64.deb" "$dist/"
+# Debian 13's own package, built there against its Qt from the same tarball (as root, for the
+# chroot; its tests run in scripts/debian13-check.sh).
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+"${sudo[@]}" env JOBS="$jobs" SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
+  ./scripts/debian13-package.sh "$dist/$name.tar.gz" "$dist"
 
 # The static Qt for Windows, from ../shared beside this checkout (the tarball has no ../shared),
 # and its source, whose records the notices are made from (fetched once into a cache).
