@@ -152,14 +152,31 @@ clipboard_holds() {
   return 1
 }
 
-# Presses keys and waits until one more window shows on the display: the menu they open.
-# (Under Wine a menu's window does not carry the program's process id.)
+# Presses keys and waits until the menu they open shows on the display, drawn: a menu takes
+# keys only once its program has drawn it, and under Wine its window maps before that. The
+# menu's window is left in $menu. (Under Wine a menu's window does not carry the program's
+# process id: it is the one window more on the display.)
 menu_opens() {  # keys
   local before
-  before=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+  before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
   xdotool key "$@"
   for _ in $(seq "$TRIES"); do
-    [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" -gt "$before" ] && return 0
+    menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort) |
+           head -n 1)
+    if [ -n "$menu" ] && import -window "$menu" "$work/menu.png" 2>/dev/null &&
+       [ "$(identify -format %k "$work/menu.png")" -gt 1 ]; then
+      return 0
+    fi
+    sleep "$POLL"
+  done
+  return 1
+}
+
+# Presses keys in the open menu and waits until it is gone: the keys chose an entry.
+menu_chooses() {  # keys
+  xdotool key "$@"
+  for _ in $(seq "$TRIES"); do
+    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$menu" || return 0
     sleep "$POLL"
   done
   return 1
@@ -205,7 +222,7 @@ echo "   1,5 copied, 7 typed over it, I in dati1's context menu: Incolla, in Ita
 click_at "$window" "$DATI1_AT"
 xdotool key ctrl+a ctrl+c 7 ctrl+a
 menu_opens Menu || fail "the Menu key opened no menu in dati1"
-xdotool key i Escape
+menu_chooses i || fail "I in dati1's context menu chose nothing"
 other=$(choose "$window" "$OPTION2_AT" "$keypad")
 pasted=$(choose "$window" "$OPTION1_AT" "$other")
 [ "$pasted" = "$converted" ] || fail "I in dati1's context menu did not paste 1,5: no Italian Qt texts"
@@ -242,7 +259,7 @@ for keys in shift+F10 Menu; do
   printf none | xclip -selection clipboard >/dev/null 2>&1
   clipboard_holds "none" || fail "xclip did not take the clipboard"
   menu_opens $keys || fail "$keys in the list opened no menu"
-  xdotool key Return  # on "Copia", which the menu opens on
+  menu_chooses Return || fail "Return in the menu of $keys chose nothing"  # "Copia", the first
   clipboard_holds "38,1" || fail "$keys and Copia did not copy 38,1"
 done
 xdotool windowfocus --sync "$window"  # a window manager gives the focus back after a menu
