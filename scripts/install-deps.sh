@@ -33,8 +33,9 @@ packages=(
   # the program's dependencies with file and dpkg-shlibdeps
   binutils-mingw-w64-x86-64 desktop-file-utils appstream file dpkg-dev
   # Debian's own checker for the package, and man and groff, which render the manual pages
-  # for the test as they do for a reader
-  lintian man-db groff-base
+  # for the test as they do for a reader; devscripts holds hardening-check, which reads the
+  # packaged program's hardening
+  lintian man-db groff-base devscripts
 )
 
 # The Windows program: the MinGW compilers (posix threads, as Qt for Windows is built),

@@ -2,7 +2,7 @@
 # Builds the Debian package with cpack into a scratch folder and reads it back: the control
 # fields a user's apt needs, every installed file under /usr, the changelog's entry against
 # the package's version and maintainer, and lintian, Debian's own package checker, which
-# must report no error and no warning. With
+# must report no error and no warning, nor hardening-check any missing hardening. With
 # TRAMELA_TEST_SYSTEM_INSTALL=1, as root, on a machine where tramela is not installed (CI),
 # also installs the package with apt-get, starts /usr/bin/tramela under Xvfb and closes it,
 # removes the package and checks that its files are gone.
@@ -83,6 +83,16 @@ if [ "$status" -ne 0 ] || grep -q '^[EW]: ' "$work/lintian.log"; then
   fail "lintian reports errors or warnings, or failed (status $status)"
 fi
 echo "lintian: no error, no warning"
+
+# Built as Debian builds (cmake/hardening.cmake). Debian's C start files carry no control-flow
+# marking, so no program linked on Debian 12 or 13 has one: that is read from the landing pads
+# (endbr64) instead, more than one per two functions here, a handful (libgcc's) without.
+program=$work/unpacked/usr/bin/tramela
+hardening-check --nocfprotection "$program" || fail "hardening-check: $program is not hardened"
+pads=$(objdump -d "$program" | grep -c endbr64 || true)
+functions=$(readelf --debug-dump=frames "$program" | grep -c ' FDE ' || true)
+[ "$(uname -m)" != x86_64 ] || [ $((2 * pads)) -ge "$functions" ] ||
+  fail "no control-flow protection: $pads endbr64 for $functions functions"
 
 if [ "${TRAMELA_TEST_SYSTEM_INSTALL:-}" != 1 ] || [ "$(id -u)" -ne 0 ]; then
   echo "PASS (not installed: set TRAMELA_TEST_SYSTEM_INSTALL=1 as root to install it too)"
