@@ -1,9 +1,9 @@
-# The Linux program is built with the hardening Debian builds its packages with: every feature
-# dpkg-buildflags knows on Debian 13 with hardening=+all (Debian 12's knows all but stack-clash
-# and branch protection). Written out here rather than read from dpkg-buildflags, so that the
-# same tree builds the same code on Debian 12 and 13 whatever builds it (the release, the
-# package, the benchmarks, a plain `cmake -B`), and with no folder in the flags: dpkg-buildflags
-# adds -ffile-prefix-map with the folder it runs in. The optimization stays CMake's.
+# The Linux program is built with the hardening Debian builds its packages with: every hardening
+# feature of dpkg-buildflags, all on (hardening=+all); Debian 12's lacks the stack-clash and branch
+# (control-flow) ones, which Debian 13's has. Written out here rather than read from
+# dpkg-buildflags, so that the same tree builds the same code on Debian 12 and 13 whatever builds it
+# (the release, the package, the benchmarks, a plain `cmake -B`), and with no folder in the flags:
+# dpkg-buildflags adds -ffile-prefix-map with the folder it runs in. The optimization stays CMake's.
 # Left out where they do not belong: MinGW takes neither the ELF linker options nor a
 # fortified C library, and the sanitizers' and the fuzzer's own checks do the work there.
 set(hardening_default ON)
