@@ -86,9 +86,12 @@ echo "lintian: no error, no warning"
 
 # Built as Debian builds (cmake/hardening.cmake). Debian's C start files carry no control-flow
 # marking, so no program linked on Debian 12 or 13 has one: that is read from the landing pads
-# (endbr64) instead, more than one per two functions here, a handful (libgcc's) without.
+# (endbr64), more than one per two functions here, a handful (libgcc's) without. Debian 13's
+# hardening-check asks for arm64's branch protection too, whatever the machine.
 program=$work/unpacked/usr/bin/tramela
-hardening-check --nocfprotection "$program" || fail "hardening-check: $program is not hardened"
+skip=(--nocfprotection)
+[[ "$(hardening-check --help)" != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
+hardening-check "${skip[@]}" "$program" || fail "hardening-check: $program is not hardened"
 pads=$(objdump -d "$program" | grep -c endbr64 || true)
 functions=$(readelf --debug-dump=frames "$program" | grep -c ' FDE ' || true)
 [ "$(uname -m)" != x86_64 ] || [ $((2 * pads)) -ge "$functions" ] ||
