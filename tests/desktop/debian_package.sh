@@ -84,10 +84,9 @@ if [ "$status" -ne 0 ] || grep -q '^[EW]: ' "$work/lintian.log"; then
 fi
 echo "lintian: no error, no warning"
 
-# Built as Debian builds (cmake/hardening.cmake). Debian's C start files carry no control-flow
-# marking, so no program linked on Debian 12 or 13 has one: that is read from the landing pads
-# (endbr64), more than one per two functions here, a handful (libgcc's) without. Debian 13's
-# hardening-check asks for arm64's branch protection too, whatever the machine.
+# Built as Debian builds (docs/packaging.md says why control-flow protection is read from the
+# landing pads, endbr64, and not from hardening-check, and why Debian 13's check of arm64's
+# branch protection is left out).
 program=$work/unpacked/usr/bin/tramela
 skip=(--nocfprotection)
 [[ "$(hardening-check --help)" != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
