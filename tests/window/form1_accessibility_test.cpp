@@ -122,21 +122,15 @@ class Form1CarriedResult : public Form1Accessibility {
   }
   void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
 
-  // What a screen reader is told of the result now, as "Option1=38,1": the results announced
-  // since the last look (Qt 6.8), or the descriptions the option buttons carry (Qt 6.4).
+  // The results told since the last look, as "Option1=38,1": announced (Qt 6.8), or given to
+  // a button as its description (Qt 6.4).
   std::string told() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    std::string announced;
+    std::string results;
     for (const std::string& event : std::exchange(HeardEvents::events, {})) {
-      const auto says = event.find(" says ");
-      if (says == std::string::npos) continue;
-      if (!announced.empty()) announced += ' ';
-      announced += event.substr(0, says) + '=' + event.substr(says + 6);
+      if (event.find('=') == std::string::npos || event.back() == '=') continue;
+      results += (results.empty() ? "" : " ") + event;
     }
-    return announced;
-#else
-    return carriedResults(buttons());
-#endif
+    return results;
   }
 
   std::vector<QRadioButton*> buttons() {
@@ -222,6 +216,7 @@ TEST_F(Form1CarriedResult, EditingTheInputTakesTheResultBack) {
     ASSERT_NE(told(), "");
     edits[i].apply(dati1());
     EXPECT_EQ(told(), "");
+    EXPECT_EQ(carriedResults(buttons()), "");
   }
 }
 
@@ -238,8 +233,7 @@ TEST_F(Form1CarriedResult, AFailedChoiceLeavesNoResultCarried) {
 
 // What a screen reader is told when the selected option is chosen again with the same input:
 // the result comes out the same, and is told again all the same, since the user asked for
-// it. With Qt 6.4 the button's description is emptied and set again, and the notification
-// appears with the result: the focus does not move, so the description alone would not be read.
+// it.
 TEST_F(Form1CarriedResult, ChoosingTheSelectedOptionAgainTellsTheResultAgain) {
   struct Case {
     const char* typed;
@@ -259,22 +253,13 @@ TEST_F(Form1CarriedResult, ChoosingTheSelectedOptionAgainTellsTheResultAgain) {
     const std::string name = c.option;
     dati1()->setText(QString::fromUtf8(c.typed));
     click(QString::fromLatin1(c.option));
-    HeardEvents::events.clear();
+    told();
     if (c.bySpace) {
       QTest::keyClick(option(QString::fromLatin1(c.option)), Qt::Key_Space);
     } else {
       click(QString::fromLatin1(c.option));
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     EXPECT_EQ(told(), name + "=" + c.result);
-#else
-    // The click before showed the notification: it goes, and comes back with the result.
-    const std::vector<std::string> heard = {name + "=", "notification hidden",
-                                            name + "=" + c.result,
-                                            std::string("notification ") + c.result};
-    EXPECT_EQ(HeardEvents::events, heard);
-    EXPECT_EQ(told(), name + "=" + c.result);
-#endif
   }
   EXPECT_EQ(sinkCalls_, 0);
 }

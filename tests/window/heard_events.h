@@ -9,8 +9,8 @@ namespace tramela {
 
 // The accessibility events that tell a screen reader of a result, each with what it would
 // read at that moment: "Option1=38,1" (a description set), "Option1=" (emptied),
-// "notification 38,1" (the notification shown), "notification hidden", "Option1 says 38,1"
-// (an announcement, Qt 6.8). Installed as Qt's
+// "notification 38,1" (the notification shown), "notification hidden"; with Qt 6.8,
+// "Option1=38,1" is an announcement. Installed as Qt's
 // update handler: QAccessible::installUpdateHandler(&HeardEvents::record).
 struct HeardEvents {
   static inline std::vector<std::string> events;
@@ -21,7 +21,7 @@ struct HeardEvents {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
-      events.push_back(object->objectName().toStdString() + " says " +
+      events.push_back(object->objectName().toStdString() + "=" +
                        static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
     }
 #endif

@@ -57,9 +57,9 @@ struct Step {
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 const Step steps[] = {
-    {"first result", "a", "38,1", Arrives, {"a says 38,1"}},
-    {"the same result again", "a", "38,1", Stays, {"a says 38,1"}},
-    {"another control", "b", "0,1", Stays, {"b says 0,1"}},
+    {"first result", "a", "38,1", Arrives, {"a=38,1"}},
+    {"the same result again", "a", "38,1", Stays, {"a=38,1"}},
+    {"another control", "b", "0,1", Stays, {"b=0,1"}},
     {"withdrawn", nullptr, nullptr, Stays, {}},
     {"an empty result", "b", "", Stays, {}},
 };
