@@ -6,7 +6,7 @@
 # TRAMELA_TEST_SYSTEM_INSTALL=1, as root, on a machine where tramela is not installed (CI),
 # also installs the package with apt-get, starts /usr/bin/tramela under Xvfb and closes it,
 # removes the package and checks that its files are gone.
-# Usage: debian_package.sh BUILD-DIR path/to/send_close_request
+# Usage: debian_package.sh BUILD-DIR path/to/send_close_request [TRAMELA_HARDEN, ON by default]
 set -euo pipefail
 
 build=$1
@@ -88,6 +88,9 @@ echo "lintian: no error, no warning"
 # landing pads, endbr64, and not from hardening-check, and why Debian 13's check of arm64's
 # branch protection is left out).
 program=$work/unpacked/usr/bin/tramela
+if [ "${3:-ON}" = OFF ]; then
+  echo "hardening not checked: built without it (TRAMELA_HARDEN=OFF: the sanitizers' build)"
+else
 skip=(--nocfprotection)
 [[ "$(hardening-check --help)" != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
 hardening-check "${skip[@]}" "$program" || fail "hardening-check: $program is not hardened"
@@ -95,6 +98,7 @@ pads=$(objdump -d "$program" | grep -c endbr64 || true)
 functions=$(readelf --debug-dump=frames "$program" | grep -c ' FDE ' || true)
 [ "$(uname -m)" != x86_64 ] || [ $((2 * pads)) -ge "$functions" ] ||
   fail "no control-flow protection: $pads endbr64 for $functions functions"
+fi
 
 if [ "${TRAMELA_TEST_SYSTEM_INSTALL:-}" != 1 ] || [ "$(id -u)" -ne 0 ]; then
   echo "PASS (not installed: set TRAMELA_TEST_SYSTEM_INSTALL=1 as root to install it too)"
