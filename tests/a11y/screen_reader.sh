@@ -158,15 +158,13 @@ if [ "${1:-}" = --in-session ]; then
   wait_for_speech 0 "Inserire i dati da convertire"
   wait_for_quiet
 
-  # A key Orca takes while it speaks stops the speech: a key pressed before Orca is done with
-  # the last one can reach Orca after the window's answer to it, and cut that answer short.
-  # As a user listens before the next key, each key waits until Orca is quiet.
+  # Presses a key and waits until Orca said $2 and is quiet, as a user listens before the next
+  # key: a key Orca takes late stops the speech, and would cut short the window's answer to it.
+  key_heard() { since=$(mark); key "$1"; wait_for_speech "$since" "$2"; wait_for_quiet; }
+
   echo "1. 1,5, Tab, Down (at ${SECONDS} s)"
-  since=$(mark)
   type_text "1,5"
-  key Tab
-  wait_for_speech "$since" "pulsante radio"
-  wait_for_quiet
+  key_heard Tab "pulsante radio"
   since=$(mark)
   key Down
   wait_for_speech "$since" "pollici to millimetri"
@@ -186,10 +184,7 @@ if [ "${1:-}" = --in-session ]; then
   wait_for_speech "$since" "Inserire i dati da convertire"
   key ctrl+a
   type_text "10"
-  since=$(mark)
-  key Tab
-  wait_for_speech "$since" "pollici to millimetri"
-  wait_for_quiet
+  key_heard Tab "pollici to millimetri"
   if spoken_since "$since" | grep -qF "38,1"; then
     fail "the option still carries the result of 1,5: $(spoken_since "$since" | tr '\n' ' ')"
   fi
@@ -206,10 +201,7 @@ if [ "${1:-}" = --in-session ]; then
   key shift+Tab
   key ctrl+a
   type_text "1,5x"
-  since=$(mark)
-  key Tab
-  wait_for_speech "$since" "pulsante radio"
-  wait_for_quiet
+  key_heard Tab "pulsante radio"
   since=$(mark)
   key Down
   wait_for_speech "$since" "allerta"
@@ -290,10 +282,8 @@ EOF
   # speech-dispatcher's generic module runs a command for each text: here it appends the
   # text to the file, one line a message. The module needs a voice for each language and
   # some sound output to start; ALSA's null device takes the sound that never comes.
-  # The charset is spelled "UTF8": with "utf-8" the module (0.12, Debian 13) keeps a
-  # character's or key's text (Orca's echo of a typed key) in a buffer that is freed before
-  # it is spoken, and speaks whatever bytes come to lie there; any other name of UTF-8 has
-  # the text copied.
+  # The charset is spelled "UTF8": with "utf-8" the module (0.12, Debian 13) speaks a typed
+  # key's echo from a buffer freed before, whatever bytes lie there; other names copy it.
   cat >"$work/speechd/speechd.conf" <<EOF
 LogLevel 3
 AddModule "file" "sd_generic" "file.conf"

@@ -12,6 +12,11 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 configure() { cmake -S "$copy" -B "$1" -DBUILD_TESTING=OFF -DTRAMELA_BUILD_BENCH=OFF >"$1.log" 2>&1; }
+# The Debian release the package is made for, this machine's: after Debian 12's, versioned for it.
+suite=bookworm deb=""
+. /etc/os-release
+[ "${ID:-}" != debian ] || suite=$VERSION_CODENAME
+[ "${ID:-}" != debian ] || [ "${VERSION_ID:-12}" -le 12 ] || deb=+deb$VERSION_ID
 
 # project() version, the version shown, the version record's numbers.
 for case in 12.3.4.5:12.03:12,3,4,5 2.10.0:2.10:2,10,0,0; do
@@ -39,7 +44,7 @@ app/tramela.rc|"FileVersion", "$shown"
 app/version.h|"$shown"
 windows/version.nsh|!define VERSION "$shown"
 windows/version.nsh|!define FILE_VERSION "${numbers//,/.}"
-CPackConfig.cmake|set(CPACK_PACKAGE_VERSION "$short")
+CPackConfig.cmake|set(CPACK_PACKAGE_VERSION "$short$deb")
 man/tramela.1|.TH TRAMELA 1 2031-02-03 "Tramela $short"
 man/it/tramela.1|.TH TRAMELA 1 2031-02-03 "Tramela $short"
 windows/LEGGIMI.txt|Tramela $shown -
@@ -47,9 +52,9 @@ windows/LEGGIMI.txt|tramela-$short.tar.gz
 desktop/changelog|  * Something new; and more.
 desktop/it.tramela.Tramela.metainfo.xml|<li>Something new; and more.</li>
 EOT
-  [ "$(head -n1 "$b/desktop/changelog")" = "tramela ($short) bookworm; urgency=medium" ] ||
+  [ "$(head -n1 "$b/desktop/changelog")" = "tramela ($short$deb) $suite; urgency=medium" ] ||
     fail "$version: the changelog does not open with $short: $(head -n1 "$b/desktop/changelog")"
-  grep -q "^tramela (1.0.0) " "$b/desktop/changelog" || fail "$version: the changelog lost 1.0.0"
+  grep -q "^tramela (1.0.0$deb) " "$b/desktop/changelog" || fail "$version: the changelog lost 1.0.0"
   releases=$(grep -o '<release version="[^"]*" date="[^"]*"' "$b/desktop/it.tramela.Tramela.metainfo.xml" | tr '\n' ' ')
   [[ "$releases" == "<release version=\"$short\" date=\"2031-02-03\" <release version=\"1.0.0\""* ]] ||
     fail "$version: the AppStream releases are $releases"
