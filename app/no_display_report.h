@@ -17,6 +17,9 @@ namespace tramela {
 //   DISPLAY=:99, nothing there      -> "... nessun display raggiungibile (DISPLAY=:99)"
 //   QT_QPA_PLATFORM=bogus, DISPLAY=:0 -> "... nessun modulo di piattaforma caricabile
 //                                       (QT_QPA_PLATFORM=bogus, DISPLAY=:0)"
+//   WAYLAND_DISPLAY=wayland-1, a compositor there, no Wayland plugin that loads
+//                                   -> "... nessun modulo di piattaforma caricabile
+//                                       (WAYLAND_DISPLAY=wayland-1)"
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
 }  // namespace tramela

@@ -20,6 +20,8 @@ packages=(
   # fuzzing: Debian's default clang and its compiler-rt, whose versions follow the release
   # (clang-14 and libclang-rt-14-dev on Debian 12, clang-19 and libclang-rt-19-dev on 13)
   clang libclang-rt-dev
+  # the no-display test stands a listening socket in for a Wayland compositor
+  python3
   # end-to-end runs under a virtual display; xclip reads and fills the clipboard there
   xvfb xauth xdotool x11-utils imagemagick libx11-dev xclip
   # what a blind user hears: the screen-reader test runs the Orca screen reader, which speaks
