@@ -24,6 +24,9 @@ packages=(
   python3
   # end-to-end runs under a virtual display; xclip reads and fills the clipboard there
   xvfb xauth xdotool x11-utils imagemagick libx11-dev xclip
+  # end-to-end runs as a native Wayland client: Qt's Wayland plugin, the compositors sway
+  # (headless) and mutter (nested in Xvfb), wtype's keys, wl-clipboard, grim's screenshots
+  qt6-wayland sway mutter wtype wl-clipboard grim
   # what a blind user hears: the screen-reader test runs the Orca screen reader, which speaks
   # through speech-dispatcher (here into a file), reads the window over the accessibility bus
   # of at-spi2-core, needs a window manager (openbox) to follow the focus, and runs under a
