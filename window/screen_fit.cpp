@@ -1,6 +1,7 @@
 #include "window/screen_fit.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -10,11 +11,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "window/form1.h"
 
 namespace tramela {
 namespace {
+
+// A Wayland compositor that draws the window's frame does not tell the window about it. A title
+// bar is as tall as sway's or KWin's with their default fonts (25 to 30 pixels); sway centres
+// the window without its frame and puts the title bar above: room for one above and one below
+// keeps it on the output.
+constexpr int kUnseenTitleBarHeight = 30;
+
+// The frame round window as far as the window system tells it, or the room an unseen one may
+// take. (Before the window is shown, no window system has told anything.)
+QSize frameMargins(const QWidget& window) {
+  const QSize told = window.frameGeometry().size() - window.size();
+  const bool unseen =
+      told.isNull() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return unseen ? QSize(0, 2 * kUnseenTitleBarHeight) : told;
+}
 
 // The client size of a scrolled window that shows content within available: the content's
 // own size and the scroll bars it needs, no larger than available.
@@ -42,19 +60,21 @@ void showWhole(QScrollArea& view, const QWidget& child) {
 // its content and scroll bars need, no larger than the area, and inside it.
 class ScrolledWindow : public QScrollArea {
  public:
-  explicit ScrolledWindow(const QRect& available) : available_(available) {}
+  // The client is no larger than given either, where the window system gave less.
+  ScrolledWindow(const QRect& available, QSize given) : available_(available), given_(given) {}
 
   // Sizes and places the window by the frame it has now: none before it is shown.
   void fit() {
     const QRect frame = frameGeometry();
-    const QSize margins = frame.size() - size();
+    const QSize margins = frameMargins(*this);
     // At a fractional scale sizes and places are rounded to whole pixels of the screen on
     // their way to the window system and back: a pixel to spare on every side absorbs that.
     const qreal ratio = devicePixelRatioF();
     const int slack = ratio != std::floor(ratio) ? 1 : 0;
     const QRect area = available_.adjusted(slack, slack, -slack, -slack);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    resize(scrolledSize(widget()->size() + QSize(slack, slack), area.size() - margins, bar));
+    resize(scrolledSize(widget()->size() + QSize(slack, slack),
+                        (area.size() - margins).boundedTo(given_), bar));
     const QSize framed = size() + margins;
     // Where even the smallest window is larger than the area, its top-left corner stays on it.
     move(std::max(area.left(), std::min(frame.x(), area.right() + 1 - framed.width())),
@@ -78,7 +98,34 @@ class ScrolledWindow : public QScrollArea {
 
  private:
   QRect available_;
+  QSize given_;
   bool framed_ = false;
+};
+
+// Tells, once, when the window shown as it is gets less room than it needs.
+class TooSmallWatch : public QObject {
+ public:
+  TooSmallWatch(QWidget& window, std::function<void()> tooSmall)
+      : window_(window), needed_(window.size()), tooSmall_(std::move(tooSmall)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QSize size = window_.size();
+    if (event->type() == QEvent::Resize && window_.isWindow() &&
+        (size.width() < needed_.width() || size.height() < needed_.height())) {
+      window_.removeEventFilter(this);
+      // Not while the window is being resized: it is taken into the scrolled window.
+      QMetaObject::invokeMethod(this, tooSmall_, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  QSize needed_;
+  std::function<void()> tooSmall_;
 };
 
 }  // namespace
@@ -86,20 +133,36 @@ class ScrolledWindow : public QScrollArea {
 ScreenFit::ScreenFit(Form1& window)
     : ScreenFit(window, window.screen()->availableGeometry()) {}
 
-ScreenFit::ScreenFit(Form1& window, const QRect& available) : window_(window) {
-  if (available.contains(QRect(available.topLeft(), window.size()))) {
-    window.show();
+ScreenFit::ScreenFit(Form1& window, const QRect& available)
+    : window_(window), available_(available), needed_(window.size()) {
+  if (!available.contains(QRect(available.topLeft(), needed_ + frameMargins(window)))) {
+    scroll(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     return;
   }
-  auto scroller = std::make_unique<ScrolledWindow>(available);
-  scroller->setWindowTitle(window.windowTitle());
-  scroller->setWindowIcon(window.windowIcon());
+  // The window system may still give the window less room than the screen seemed to have:
+  // a tiling compositor, or mutter at 200 %, which tells Qt the screen in its own pixels.
+  // A side it cut short bounds the scrolled window; one it gave in full leaves room for a bar.
+  watch_ = std::make_unique<TooSmallWatch>(window, [this] {
+    const QSize given = window_.size();
+    scroll(QSize(given.width() < needed_.width() ? given.width() : QWIDGETSIZE_MAX,
+                 given.height() < needed_.height() ? given.height() : QWIDGETSIZE_MAX));
+  });
+  window.show();
+}
+
+void ScreenFit::scroll(QSize given) {
+  QWidget* focus = window_.focusWidget();
+  auto scroller = std::make_unique<ScrolledWindow>(available_, given);
+  scroller->setWindowTitle(window_.windowTitle());
+  scroller->setWindowIcon(window_.windowIcon());
   scroller->setFrameShape(QFrame::NoFrame);
   // Tab visits the window's controls, as where it is shown as it is, and not the view.
   scroller->setFocusPolicy(Qt::NoFocus);
   // Round the controls, the window's own colour, as where it is shown as it is.
   scroller->viewport()->setBackgroundRole(QPalette::Window);
-  scroller->setWidget(&window);
+  scroller->setWidget(&window_);
+  // Back to its own size, which the window system may have changed.
+  window_.resize(needed_);
   scroller->fit();
   // The focus may land on a control out of view, as an arrow key choosing an option moves
   // it: the control is brought into view, as Tab does.
@@ -111,13 +174,14 @@ ScreenFit::ScreenFit(Form1& window, const QRect& available) : window_(window) {
                    });
   // A new result is seen whole, with the button that gave it where both fit: the view moves
   // the least that shows the button, then the least that shows the result.
-  QObject::connect(&window, &Form1::resultShown, scroller.get(),
+  QObject::connect(&window_, &Form1::resultShown, scroller.get(),
                    [view = scroller.get()](QWidget* chosen, QWidget* result) {
                      showWhole(*view, *chosen);
                      showWhole(*view, *result);
                    });
   scroller_ = std::move(scroller);
   scroller_->show();
+  if (focus != nullptr) focus->setFocus();
 }
 
 ScreenFit::~ScreenFit() {

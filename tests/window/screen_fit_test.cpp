@@ -20,10 +20,11 @@ bool wholeInView(const QScrollArea& scroller, const QWidget* child) {
   return scroller.viewport()->rect().contains(inView);
 }
 
-// Where the window fits it opens as it is; elsewhere scrolled, framed within the area, as wide
-// as the window where there is room; the focus and the scroll bars bring controls into view.
+// Where the window fits it opens as it is; elsewhere, or where the window system then gives it
+// less room, scrolled, framed within the area, as wide as the window where there is room, the
+// focus where it was; the focus and the scroll bars bring controls into view.
 TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
-  struct Case { const char* screen; QRect available; bool scrolled; bool horizontalBar; };
+  struct Case { const char* screen; QRect available; bool scrolled; bool horizontalBar; QSize given{}; };
   const Case cases[] = {
       {"the window's own size", {40, 30, 312, 503}, false, false},
       {"1280 x 720 at 150 %", {0, 0, 853, 480}, true, false},
@@ -31,6 +32,10 @@ TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
       {"one pixel too short", {0, 0, 400, 502}, true, false},
       {"narrower and shorter", {0, 0, 300, 300}, true, true},
       {"narrower than the smallest window", {50, 40, 0, 0}, true, true},
+      {"mutter at 200 %, the screen told in device pixels", {0, 0, 1366, 768}, true, false,
+       {312, 351}},
+      {"a tile narrower and shorter", {0, 0, 1920, 1050}, true, true, {300, 400}},
+      {"a tile larger than the window", {0, 0, 1920, 1050}, false, false, {900, 700}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -38,7 +43,16 @@ TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
     ScreenFit fit(form, c.available);
     QWidget* window = form.window();
     if (!c.available.isEmpty()) ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (c.given.isValid()) {
+      window->resize(c.given);
+      QTest::qWait(20);  // what the window system's resize leads to, scroll bars and all
+      window = form.window();
+      if (c.scrolled) {
+        EXPECT_LE(window->height(), c.given.height());
+      }
+    }
     EXPECT_EQ(window, c.scrolled ? static_cast<QWidget*>(fit.scroller()) : &form);
+    EXPECT_EQ(window->focusWidget(), form.findChild<QWidget*>(QStringLiteral("dati1")));
     if (!c.scrolled || fit.scroller() == nullptr) continue;
     QScrollArea& scroller = *fit.scroller();
     EXPECT_EQ(form.geometry(), QRect(0, 0, 312, 503));
