@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/error_report.h"
 #include "app/no_display_report.h"
 #include "app/qt_texts.h"
@@ -25,5 +28,13 @@ int main(int argc, char* argv[]) {
 
   tramela::Form1 form1(&tramela::reportUnhandledError);
   tramela::ScreenFit shown(form1);
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Qt 6.4's Wayland plugin, closing its connection, now and then waits for ever on one of its
+  // own event threads (about one close in a hundred under sway): with the window closed nothing
+  // is left to do, so the process ends here, as it would after tearing everything down.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }
