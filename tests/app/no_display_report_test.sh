@@ -8,13 +8,11 @@ python3 -c 'import socket,sys,time; s=socket.socket(socket.AF_UNIX); s.bind(sys.
 compositor=$!; while [ ! -S "$work/wayland-t" ]; do sleep 0.1; done
 failed=0
 while IFS='|' read -r display wayland platform cause; do
-  (ulimit -c unlimited; exec unshare --map-root-user --mount sh -c 'for plugin in /usr/lib/*/qt6/plugins/platforms/libqwayland-*.so; do
-      mount --bind /dev/null "$plugin" || exit 2; done; exec "$@"' - env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} \
-    ${platform:+QT_QPA_PLATFORM=$platform} timeout 20 "$1") 2>stderr; status=$?
+  (ulimit -c unlimited; exec unshare -rm sh -c 'for p in /usr/lib/*/qt6/plugins/platforms/libqwayland-*; do mount --bind /dev/null "$p"; done
+    exec "$0" "$@"' env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
+    ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} ${platform:+QT_QPA_PLATFORM=$platform} timeout 20 "$1") 2>stderr; status=$?
   [ $status = 1 ] && grep -qxF "tramela: impossibile aprire la finestra: $cause" stderr && ! ls core* 2>/dev/null ||
-    { echo "FAIL DISPLAY=${display:-unset} WAYLAND_DISPLAY=${wayland:-unset} QT_QPA_PLATFORM=${platform:-unset}: status $status" >&2
-      cat stderr >&2; failed=1; rm -f core*; }
+    { echo "FAIL DISPLAY=${display:-unset} QT_QPA_PLATFORM=${platform:-unset}: status $status" >&2; cat stderr >&2; failed=1; rm -f core*; }
 done <<CASES
 |||nessun display indicato (DISPLAY e WAYLAND_DISPLAY non sono impostate)
 :$free|||nessun display raggiungibile (DISPLAY=:$free)

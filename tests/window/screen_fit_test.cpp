@@ -20,9 +20,8 @@ bool wholeInView(const QScrollArea& scroller, const QWidget* child) {
   return scroller.viewport()->rect().contains(inView);
 }
 
-// Where the window fits it opens as it is; elsewhere, or where the window system then gives it
-// less room, scrolled, framed within the area, as wide as the window where there is room, the
-// focus where it was; the focus and the scroll bars bring controls into view.
+// Where the window fits it opens as it is; elsewhere, or given less room, scrolled, framed within
+// the area, as wide as the window where there is room; the focus and scroll bars show controls.
 TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
   struct Case { const char* screen; QRect available; bool scrolled; bool horizontalBar; QSize given{}; };
   const Case cases[] = {
