@@ -102,9 +102,11 @@ stop_compositor() {  # and what was started with it
 # The output as a PNG file, written by the session's user in the scratch folder, then copied.
 take_screenshot() { "${screenshot[@]}" "$work/screenshot.png" && cp "$work/screenshot.png" "$1"; }
 
-# Presses keys as wtype takes them (text, -k key, -M/-m modifier down/up): under sway in one
-# wtype call, which brings its own keymap; under mutter through Xvfb with xdotool.
+# Presses keys as wtype takes them (text, -k key, -M/-m modifier down/up), once the client's
+# latest window has the keyboard (a helper such as wl-paste may have taken it a moment): under
+# sway in one wtype call, which brings its own keymap; under mutter through Xvfb with xdotool.
 send_keys() {
+  [ -z "$client_pid" ] || wait_for client_has_focus "$client_log" || return 1
   [ "${screenshot[0]:-}" = import ] || { as_user wtype "$@"; return; }
   local keys=() modifier=""
   while [ $# -gt 0 ]; do
@@ -131,7 +133,7 @@ clipboard_holds() {  # text: waits until the clipboard holds it
 # process id in $client_pid.
 start_client() {  # log, command...
   WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland start_as_user "${@:2}" >"$1" 2>&1
-  client_pid=$!
+  client_pid=$! client_log=$1
 }
 
 # Whether the client's latest window has the keyboard and keeps it 0.3 s (a window can be
