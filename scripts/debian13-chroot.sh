@@ -56,6 +56,8 @@ debian13_chroot() {
   chroot_dir=$(mktemp -d "$cache/run.XXXXXX")
   trap debian13_cleanup EXIT
   tar -C "$chroot_dir" -xf "$pristine"
+  # Its root as a system's is (the tar keeps mktemp's 700): a test's user reaches /usr.
+  chmod 755 "$chroot_dir"
   mount -t proc proc "$chroot_dir/proc" && mounted+=("$chroot_dir/proc")
   _debian13_bind /sys /sys
   _debian13_bind /dev /dev              # with /dev/pts and /dev/shm, which Xvfb and Qt use

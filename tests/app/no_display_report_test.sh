@@ -3,14 +3,13 @@
 # that does not load beside a display: status 1, the Italian line naming that cause, no core file.
 work=$(mktemp -d) && cd "$work" && trap 'kill $compositor 2>/dev/null; rm -rf "$work"' EXIT || exit 1
 free=99; while [ -e /tmp/.X$free-lock ] || [ -e /tmp/.X11-unix/X$free ]; do free=$((free + 1)); done  # no X server there
-# A Wayland display that takes connections; its plugin is hidden below, as where qt6-wayland is missing
-# (in a mount namespace; as root with no user namespace, which a chroot refuses).
+# A Wayland display that takes connections; the library its plugin needs is broken below, so that
+# the plugin does not load, as where qt6-wayland is missing.
 python3 -c 'import socket,sys,time; s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(); time.sleep(600)' "$work/wayland-t" &
-compositor=$!; while [ ! -S "$work/wayland-t" ]; do sleep 0.1; done
+compositor=$!; while [ ! -S "$work/wayland-t" ]; do sleep 0.1; done; : >libQt6WaylandClient.so.6
 failed=0
 while IFS='|' read -r display wayland platform cause; do
-  (ulimit -c unlimited; exec unshare $([ "$(id -u)" = 0 ] || echo -r) -m sh -c 'for p in /usr/lib/*/qt6/plugins/platforms/libqwayland-*; do mount --bind /dev/null "$p"; done
-    exec "$0" "$@"' env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
+  (ulimit -c unlimited; exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LD_LIBRARY_PATH="$work" XDG_RUNTIME_DIR="$work" \
     ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} ${platform:+QT_QPA_PLATFORM=$platform} timeout 20 "$1") 2>stderr; status=$?
   [ $status = 1 ] && grep -qxF "tramela: impossibile aprire la finestra: $cause" stderr && ! ls core* 2>/dev/null ||
     { echo "FAIL DISPLAY=${display:-unset} QT_QPA_PLATFORM=${platform:-unset}: status $status" >&2; cat stderr >&2; failed=1; rm -f core*; }
