@@ -140,10 +140,11 @@ start_client() {  # log, command...
 # replaced as soon as it opens): the client's last word on the focus is an enter on a window
 # that is still there, and no window opened or closed since.
 client_has_focus() {  # log
-  local lines='wl_keyboard@[0-9]+\.(enter|leave)\(|-> xdg_surface@[0-9]+\.get_toplevel\(' last
-  lines+='|-> xdg_toplevel@[0-9]+\.destroy\('
+  # (libwayland 1.21 names objects wl_surface@3, 1.23 wl_surface#3.)
+  local lines='wl_keyboard[@#][0-9]+\.(enter|leave)\(|-> xdg_surface[@#][0-9]+\.get_toplevel\(' last
+  lines+='|-> xdg_toplevel[@#][0-9]+\.destroy\('
   last=$(grep -nE "$lines" "$1" | tail -1)
-  [[ $last == *'enter('*', wl_surface@'* ]] && sleep 0.3 &&
+  [[ $last == *'enter('*', wl_surface'[@#]* ]] && sleep 0.3 &&
     [ "$(grep -nE "$lines" "$1" | tail -1)" = "$last" ]
 }
 
