@@ -34,9 +34,10 @@ begin_session() {  # scratch folder, which the session's user then owns
   chmod 700 "$work/run"
   user=()
   if [ "$(id -u)" -eq 0 ]; then
+    # (Another session may make the user at the same moment.)
     id "$WAYLAND_USER" >/dev/null 2>&1 ||
       useradd --system --user-group --no-create-home --home-dir /nonexistent \
-        --shell /usr/sbin/nologin "$WAYLAND_USER"
+        --shell /usr/sbin/nologin "$WAYLAND_USER" || id "$WAYLAND_USER" >/dev/null
     chown -R "$WAYLAND_USER:" "$work"
     user=(setpriv --reuid="$WAYLAND_USER" --regid="$WAYLAND_USER" --clear-groups --)
   fi
