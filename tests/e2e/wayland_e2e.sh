@@ -17,13 +17,14 @@ start_tramela() {  # name of the log
   wait_for client_has_focus "wayland-$1.log" || fail "the window did not get the keyboard"
 }
 ends_with() { wait_client && [ "$client_status" = "$1" ] || fail "status ${client_status:-none}"; }
-# Two conversions, each copied and shown whole: as many red pixels on the screen as whole[]
-# holds or, where Label1's box is given, as many there, the same twice and unlike the last.
+# Two conversions, each copied (not read under mutter: mutter 48 cancels it now and then) and
+# shown whole: as many red pixels on the screen as whole[], or in Label1's box twice, unlike the
+# last (equal counts are the same result: 38,1 and 0,4572 differ).
 converts() {  # name, [box in device pixels]
   local step keys=("1,5 -k Tab -k Down" "-k Up -k Up") results=(38,1 0,4572) seen="" last=0 shot
   for step in 0 1; do
     send_keys ${keys[step]} -M ctrl c -m ctrl
-    clipboard_holds "${results[step]}" || fail "$1: ${keys[step]} did not copy ${results[step]}"
+    [ "$1" = mutter ] || clipboard_holds "${results[step]}" || fail "$1: no ${results[step]} copied"
     shot="wayland-$1-${results[step]}.png"
     for _ in $(seq "$WAYLAND_TRIES"); do
       take_screenshot "$shot"
