@@ -4,7 +4,8 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run test test-long package hostile clean \
-	deps-windows windows run-windows test-windows package-windows release
+	deps-windows windows run-windows test-windows package-windows release \
+	windows-here run-windows-here test-windows-here package-windows-here
 
 deps:
 	./scripts/install-deps.sh
@@ -36,34 +37,53 @@ hostile: deps
 	ctest --preset sanitize -j $(JOBS) $(SANITIZE_CTEST_ARGS)
 	JOBS=$(JOBS) ./fuzz/run.sh $(FUZZ_SECONDS)
 
-# Windows: build-windows/app/tramela.exe, cross-built against a static Qt for Windows that
+# Windows: build-windows/app/tramela.exe, cross-built against a static Qt 6.8 for Windows that
 # scripts/build-qt-windows.sh puts in ~/.cache (unpacked from ../shared/windows where it is
-# there, else built once from Debian's source, 40 to 60 minutes); tested under Wine.
+# there, else built once from Debian's source, about 20 minutes); tested under Wine. That Qt
+# comes from Debian 13's compilers, so the work is done in Debian 13: on Debian 12, in a fresh
+# Debian 13 chroot (scripts/debian13-windows.sh, through sudo), which runs the *-here targets.
+IN_DEBIAN13 = ./scripts/debian13-windows.sh $(MAKE) --no-print-directory JOBS=$(JOBS)
+
+windows:
+	$(IN_DEBIAN13) windows-here
+
+package-windows:
+	$(IN_DEBIAN13) package-windows-here
+
+test-windows:
+	$(IN_DEBIAN13) test-windows-here
+
+# tramela.exe under Wine, in a Wine prefix of the build's own, on this machine's display.
+run-windows:
+	$(IN_DEBIAN13) run-windows-here
+
 deps-windows:
 	./scripts/install-deps.sh windows
 
-windows: deps-windows
-	./scripts/build-qt-windows.sh
+# A build folder made against another Qt for Windows (Debian 12's compilers made 6.4's) is
+# made anew.
+windows-here: deps-windows
+	qt=$$(./scripts/build-qt-windows.sh) && \
+	  { grep -qsF "$$qt/" build-windows/CMakeCache.txt || rm -rf build-windows; }
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 
-# tramela.exe under Wine, in a Wine prefix of the build's own.
-run-windows: windows
+run-windows-here: windows-here
 	./build-windows/tramela-wine
 
 # The zip and the installer, in build-windows/. Their notices are read from Qt's source,
-# Debian's qt6-base source package, fetched once into ~/.cache/tramela/qt6-base-source.
-package-windows: windows
+# Debian's qt6-base source package, fetched once into ~/.cache/tramela.
+package-windows-here: windows-here
 	./scripts/qt-source.sh
 	cmake --build --preset windows --target package_windows
 
-test-windows: package-windows
+test-windows-here: package-windows-here
 	ctest --preset windows -j $(JOBS)
 
 # Every download of a release in dist/ (DIST=<folder> elsewhere), made from the last commit and
 # tested, the same bytes from any clone; signed with TRAMELA_SIGN_PKCS12=<file.p12>
 # TRAMELA_SIGN_PASSWORD_FILE=<file> (see docs/releases.md and scripts/release.sh).
-release: deps deps-windows
+release: deps
 	JOBS=$(JOBS) ./scripts/release.sh
 
 clean:

@@ -19,11 +19,14 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TRAMELA_COMPILERS_ONLY TRAMELA_
 if(NOT TRAMELA_COMPILERS_ONLY AND NOT tramela_loading_qt_toolchain)
   if(NOT TRAMELA_QT_WINDOWS)
     if("$ENV{XDG_CACHE_HOME}" STREQUAL "")
-      set(TRAMELA_QT_WINDOWS "$ENV{HOME}/.cache/tramela/qt-6.4.2-mingw-static")
+      set(TRAMELA_QT_WINDOWS "$ENV{HOME}/.cache/tramela/qt-6.8.2-mingw-static")
     else()
-      set(TRAMELA_QT_WINDOWS "$ENV{XDG_CACHE_HOME}/tramela/qt-6.4.2-mingw-static")
+      set(TRAMELA_QT_WINDOWS "$ENV{XDG_CACHE_HOME}/tramela/qt-6.8.2-mingw-static")
     endif()
   endif()
+  # Debian's qt6-base links no plugin into a static program by default; the program needs
+  # the windows platform plugin and the style.
+  set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
   set(tramela_loading_qt_toolchain ON)
   include("${TRAMELA_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake")
   unset(tramela_loading_qt_toolchain)

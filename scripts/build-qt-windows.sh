@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Puts Qt 6.4.2 (qtbase) for 64-bit Windows, as static libraries, into a cache folder outside
+# Puts Qt 6.8.2 (qtbase) for 64-bit Windows, as static libraries, into a cache folder outside
 # the checkout, and prints that folder. Does nothing when the folder is complete.
 #   - Where ../shared/windows holds the prebuilt tree (with its checksum), unpacks it.
 #   - Otherwise builds it from Debian's own qt6-base source package (scripts/qt-source.sh
 #     fetches it) with the posix-thread MinGW compilers and Debian's host Qt tools: configure
-#     takes under a minute, the build 40 to 60 minutes on two cores. Nothing but Debian's
+#     takes under a minute, the build about 20 minutes on two cores. Nothing but Debian's
 #     packages is downloaded.
 # Usage: build-qt-windows.sh            (JOBS sets the build's parallel jobs)
 set -euo pipefail
 
-readonly QT_VERSION=6.4.2
+readonly QT_VERSION=6.8.2
 here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(dirname "$here")
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tramela
@@ -35,7 +35,7 @@ if [ -f "$tarball" ]; then
   exit 0
 fi
 
-echo "No prebuilt Qt in $shared: building Qt $QT_VERSION for Windows (40 to 60 minutes)" >&2
+echo "No prebuilt Qt in $shared: building Qt $QT_VERSION for Windows (about 20 minutes)" >&2
 work=$cache/qt-$QT_VERSION-mingw-work
 rm -rf "$work"
 mkdir -p "$work"
@@ -48,7 +48,7 @@ source_dir=$(find . -maxdepth 1 -type d -name "qt6-base-$QT_VERSION*" | head -n 
 toolchain=$checkout/cmake/mingw-w64.cmake
 # What Tramela does not use is left out; the third-party libraries are Qt's own copies, so
 # that the program needs no DLL beside it. Debian's source lacks the tablet header (wintab.h),
-# and in 6.4.2 the windows plugin builds only with dynamicgl off along with opengl.
+# and the windows plugin builds only with dynamicgl off along with opengl.
 off=(network sql printsupport dbus opengl dynamicgl vulkan concurrent xml testlib tabletevent
      system_zlib system_pcre2 system_freetype system_harfbuzz system_png system_jpeg)
 features=()

@@ -6,9 +6,10 @@
 # Usage: qt-source.sh
 set -euo pipefail
 
-# The source package the prebuilt Qt for Windows was built from (see ../shared/windows).
-readonly QT_SOURCE_VERSION=6.4.2+dfsg-10
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tramela/qt6-base-source
+# The source package the prebuilt Qt for Windows was built from (see ../shared/windows), in
+# Debian 13: run where that is the machine's release (scripts/debian13-windows.sh).
+readonly QT_SOURCE_VERSION=6.8.2+dfsg-9+deb13u2
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tramela/qt6-base-source-${QT_SOURCE_VERSION%%+*}
 dsc=$cache/qt6-base_${QT_SOURCE_VERSION}.dsc
 
 # dscverify would also want the uploader's key; the archive's own signature covered the .dsc

@@ -74,20 +74,10 @@ if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 "${sudo[@]}" env JOBS="$jobs" SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
   ./scripts/debian13-package.sh "$dist/$name.tar.gz" "$dist"
 
-# The static Qt for Windows, from ../shared beside this checkout (the tarball has no ../shared),
-# and its source, whose records the notices are made from (fetched once into a cache).
-./scripts/build-qt-windows.sh >/dev/null
-qt_source=$(./scripts/qt-source.sh)
-cmake --preset windows -S "$src" "${testing[@]}" "${sign[@]}"
-cmake --build "$src/build-windows" -j "$jobs" --target all package_windows
-[ "$tests" = 0 ] || ctest --test-dir "$src/build-windows" -j "$jobs" --output-on-failure
-cp "$src/build-windows/$name-windows-x64.zip" "$src/build-windows/$name-setup-x64.exe" "$dist/"
-
-# The source of the Qt in tramela.exe: the .dsc and the files it lists, as Debian has them.
-dsc=$(cd "$qt_source" && ls qt6-base_*.dsc)
-cp "$qt_source/$dsc" "$dist/"
-awk '/^Files:/ {on = 1; next} /^[^ ]/ {on = 0} on && NF == 3 {print $3}' "$qt_source/$dsc" |
-  while read -r file; do cp "$qt_source/$file" "$dist/"; done
+# The Windows zip and installer, and the source of the Qt they hold, made in Debian 13 (as root,
+# through sudo, for its chroot on Debian 12).
+JOBS=$jobs ./scripts/debian13-windows.sh ./scripts/release-windows.sh "$src" "${testing[@]}" "${sign[@]}"
+cp "$src"/windows-dist/* "$dist/"
 
 (cd "$dist" && ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
 echo "release.sh: $name in $dist (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH):"

@@ -162,6 +162,11 @@ def licence_texts(folder, entry, kept):
     return texts
 
 
+def joined(value):
+    """A record's field as text: Qt 6.8's records give some (Copyright) as lists of lines."""
+    return "\n".join(value) if isinstance(value, list) else (value or "")
+
+
 def section(title, linked, copyright_lines, licence, texts):
     lines = [RULE, title, RULE]
     if linked:
@@ -212,10 +217,10 @@ def main():
         if linked:
             folders_written.add(folder)
         title = f"{entry.get('Name', entry.get('Id'))} {entry.get('Version', '')}".strip()
-        usage = entry.get("QtUsage", "").strip()
+        usage = joined(entry.get("QtUsage")).strip()
         sections.append(section(f"{title} (in Qt: {folder})", linked,
-                                (usage + "\n\n" if usage else "") + entry.get("Copyright", ""),
-                                entry.get("License", entry.get("LicenseId", "")),
+                                (usage + "\n\n" if usage else "") + joined(entry.get("Copyright")),
+                                joined(entry.get("License", entry.get("LicenseId"))),
                                 licence_texts(folder, entry, kept)))
     unrecorded = [a for a, f in archive_folder.items() if f is not None and f not in folders_written]
 
