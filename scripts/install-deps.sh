@@ -43,7 +43,8 @@ packages=(
   lintian man-db groff-base devscripts
 )
 
-# The Windows program: the MinGW compilers (posix threads, as Qt for Windows is built),
+# The Windows program, made in Debian 13 (scripts/debian13-windows.sh installs these there, in
+# a chroot on Debian 12): the MinGW compilers (posix threads, as Qt for Windows is built),
 # Debian's own Qt tools (moc, rcc, with their CMake files) and Qt's Italian texts; apt-get
 # source's unpacker and xz for Qt; ImageMagick for the icon. Tested under Wine on Xvfb, driven with xdotool and
 # the send_close_request tool built here against Xlib; the locales package holds what Wine

@@ -1,88 +1,67 @@
 #!/usr/bin/env bash
 # What a Windows screen reader is told: tramela.exe runs under Wine on an Xvfb of its own, with
-# uia_events.exe, a UI Automation client, beside it. Keys and clicks convert as a user does;
-# after each conversion (an arrow key, Space, a click) the result must be told as a UI
-# Automation notification within a second, once, with Label1's Name the result; nothing is
-# told while input is typed (no result of the input before) nor for a conversion that fails.
-# Wine 10 takes a program's notification (UiaRaiseNotificationEvent) but passes it to no
-# client, and its "uiautomation" trace channel shows the call with its text: a notification
-# counts as told where the client receives it or Wine's trace shows it raised.
-# Prints each step's delays.
+# uia_events.exe, a UI Automation client, beside it. After each conversion (an arrow key, Space,
+# a click) the result must be told as a UI Automation notification once, within a second, with
+# Label1's Name the result; nothing is told while input is typed, nor for a failed conversion.
+# Wine 10 passes a program's notification (UiaRaiseNotificationEvent) to no client, but its
+# "uiautomation" trace shows the call and its text: a notification counts as told where the
+# client receives it or the trace shows it raised. Prints each step's delays.
 # Usage: uia_announcement_test.sh WINE_RUN PREFIX tramela.exe uia_events.exe
 set -euo pipefail
 wine_run=$1 prefix=$2 tramela=$3 client=$4
-readonly TOLD_WITHIN_MS=1000
-readonly QUIET_MS=1500        # a step's time: after it, nothing more is told of it
-readonly LISTEN_SECONDS=120
+readonly TOLD_WITHIN_MS=1000 STEP_SECONDS=1.5 LISTEN_SECONDS=120
 
 work=$(mktemp -d)
 xvfb_pid=""
-cleanup() {
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
-  echo "told and read (time in ms):" >&2
-  sort -n "$work/told" "$work/client.log" >&2 || true
-  cat "$work/client.err" >&2 || true
+  sort -n "$work/told" "$work/client.log" "$work/client.err" >&2
   exit 1
 }
-
-e2e=$(dirname "$0")/../e2e
-source "$e2e/xvfb_display.sh"
-source "$e2e/form1_points.sh"
+source "$(dirname "$0")/../e2e/xvfb_display.sh"
+source "$(dirname "$0")/../e2e/form1_points.sh"
 start_xvfb 1024x768x24 || fail "Xvfb did not start"
 now() { date +%s%3N; }
 
-# Wine's trace of each notification raised, as "<time> told <text>".
 : >"$work/told"
 (WINEDEBUG=-all,fixme+uiautomation LC_ALL=it_IT.UTF-8 "$wine_run" "$prefix" "$tramela" 2>&1 |
    while IFS= read -r line; do
      [[ $line =~ UiaRaiseNotificationEvent\ \(.*,\ L\"(.*)\",\ L\"\"\) ]] &&
        echo "$(now) told ${BASH_REMATCH[1]}"
    done >>"$work/told") &
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^TRAMELA$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+# The client starts once the program runs, in its Wine, with its regional settings.
+until window=$(xdotool search --name '^TRAMELA$' 2>/dev/null | head -n 1) && [ -n "$window" ]; do
   sleep 0.1
 done
-[ -n "$window" ] || fail "no window TRAMELA"
-# Started once the program runs, in its Wine, with its regional settings.
 TRAMELA_WINE_BESIDE=1 LC_ALL=it_IT.UTF-8 "$wine_run" "$prefix" "$client" "$LISTEN_SECONDS" \
   >"$work/client.log" 2>"$work/client.err" &
-for _ in $(seq 300); do grep -qx listening "$work/client.log" && break; sleep 0.1; done
-grep -qx listening "$work/client.log" || fail "the UI Automation client did not start"
+timeout 30 sh -c "until grep -qx listening '$work/client.log'; do sleep 0.1; done" ||
+  fail "the UI Automation client did not start"
 
-# "<time> <text>" of each notification told, from both.
-told() {
-  { sed -n 's/^\([0-9]*\) told \(.*\)$/\1 \2/p' "$work/told"
-    sed -n 's/^\([0-9]*\) event 20035 [^ ]* "\(.*\)"$/\1 \2/p' "$work/client.log"; } | sort -n
-}
-
-# Runs the xdotool arguments of each further argument, then checks what was told of them:
-# the result $1 once, within the time, with Label1 named so; or nothing where $1 is "-".
+# Runs each argument as xdotool's, then checks what was told from then on: the result $1,
+# or nothing where $1 is "-".
 step() {
-  local expected=$1 start action heard label
+  local expected=$1 start heard label action
   shift
   start=$(now)
   for action in "$@"; do eval "xdotool $action"; done
-  sleep "$(awk -v ms="$QUIET_MS" 'BEGIN { print ms / 1000 }')"
-  heard=$(told | awk -v from="$start" '$1 >= from')
+  sleep "$STEP_SECONDS"
+  heard=$({ sed -n 's/^\([0-9]*\) told /\1 /p' "$work/told"
+            sed -n 's/^\([0-9]*\) event 20035 [^ ]* "\(.*\)"$/\1 \2/p' "$work/client.log"; } |
+          sort -n | awk -v from="$start" '$1 >= from')
   if [ "$expected" = - ]; then
     [ -z "$heard" ] || fail "after '$*' nothing is to be told, but was: $heard"
     echo "'$*': nothing told"
-    return 0
+    return
   fi
-  [ "$(echo "$heard" | cut -d' ' -f2-)" = "$expected" ] ||
-    fail "after '$*' \"$expected\" is to be told once, but was: ${heard:-nothing}"
-  label=$(awk -v from="$start" -v name="\"$expected\"" '$1 >= from && $2 == "label1" && $3 == name { print $1; exit }' "$work/client.log")
+  [ "${heard#* }" = "$expected" ] || fail "after '$*' \"$expected\" is to be told once: ${heard:-nothing}"
+  label=$(awk -v from="$start" -v name="\"$expected\"" \
+    '$1 >= from && $2 == "label1" && $3 == name { print $1; exit }' "$work/client.log")
   [ -n "$label" ] || fail "after '$*' Label1's Name did not become \"$expected\""
-  heard=${heard%% *}
-  [ $((heard - start)) -le "$TOLD_WITHIN_MS" ] && [ $((label - start)) -le "$TOLD_WITHIN_MS" ] ||
-    fail "after '$*' \"$expected\" told after $((heard - start)) ms, Label1 after $((label - start)) ms"
-  echo "'$*': \"$expected\" told after $((heard - start)) ms, Label1's Name after $((label - start)) ms"
+  echo "'$*': \"$expected\" told after $((${heard%% *} - start)) ms, Label1's Name after $((label - start)) ms"
+  [ $((${heard%% *} - start)) -le "$TOLD_WITHIN_MS" ] && [ $((label - start)) -le "$TOLD_WITHIN_MS" ] ||
+    fail "too late"
 }
 
 click() { echo "mousemove --window $window $1 click 1"; }
