@@ -49,13 +49,15 @@ packages=(
 # source's unpacker and xz for Qt; ImageMagick for the icon. Tested under Wine on Xvfb, driven with xdotool and
 # the send_close_request tool built here against Xlib; the locales package holds what Wine
 # reads the Italian regional settings from; GoogleTest from its sources; the version record
-# read with pefile. The installer is made with NSIS; a release signs with osslsigncode, and its
+# read with pefile; Wine draws Arial and Verdana with the fonts the window is laid out for
+# (Liberation Sans, DejaVu Sans Bold), without which captions are cut short. The installer is
+# made with NSIS; a release signs with osslsigncode, and its
 # test makes a throwaway certificate with openssl.
 windows_packages=(
   build-essential cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
   qt6-translations-l10n dpkg-dev xz-utils imagemagick
   wine wine64 xvfb xauth xdotool x11-utils libx11-dev xclip locales googletest python3-pefile
-  nsis osslsigncode openssl
+  fonts-dejavu-core fonts-liberation2 nsis osslsigncode openssl
 )
 # A release is checked by making it twice from two clones; diffoscope shows what differs.
 release_packages=(git diffoscope-minimal)
