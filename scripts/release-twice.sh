@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that a release is the same bytes from any clone: makes the release of this checkout's
 # last commit in two fresh clones in two folders of different depth (../shared beside each),
-# the first with its tests, the second without (SOURCE_DATE_EPOCH from the commit in both), and
+# the first with its tests unless TRAMELA_RELEASE_TESTS=0, the second without
+# (SOURCE_DATE_EPOCH from the commit in both), and
 # compares every file; where one differs, diffoscope shows how, and the check fails.
 # Usage: release-twice.sh [WORK]     (WORK, a folder made anew, defaults to a temporary one)
 set -euo pipefail
@@ -20,7 +21,7 @@ start=$SECONDS
 (cd "$work/one/tramela" && make release)
 first=$((SECONDS - start))
 (cd "$work/two/more/tramela-again" && TRAMELA_RELEASE_TESTS=0 ./scripts/release.sh)
-echo "release-twice.sh: the first release took ${first} s with its tests, the second $((SECONDS - start - first)) s"
+echo "release-twice.sh: the first release took ${first} s, the second $((SECONDS - start - first)) s"
 
 one=$work/one/tramela/dist two=$work/two/more/tramela-again/dist
 status=0
