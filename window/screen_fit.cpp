@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 #include "window/form1.h"
@@ -102,32 +101,6 @@ class ScrolledWindow : public QScrollArea {
   bool framed_ = false;
 };
 
-// Tells, once, when the window shown as it is gets less room than it needs.
-class TooSmallWatch : public QObject {
- public:
-  TooSmallWatch(QWidget& window, std::function<void()> tooSmall)
-      : window_(window), needed_(window.size()), tooSmall_(std::move(tooSmall)) {
-    window.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    const QSize size = window_.size();
-    if (event->type() == QEvent::Resize && window_.isWindow() &&
-        (size.width() < needed_.width() || size.height() < needed_.height())) {
-      window_.removeEventFilter(this);
-      // Not while the window is being resized: it is taken into the scrolled window.
-      QMetaObject::invokeMethod(this, tooSmall_, Qt::QueuedConnection);
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-  QSize needed_;
-  std::function<void()> tooSmall_;
-};
-
 }  // namespace
 
 ScreenFit::ScreenFit(Form1& window)
@@ -135,19 +108,29 @@ ScreenFit::ScreenFit(Form1& window)
 
 ScreenFit::ScreenFit(Form1& window, const QRect& available)
     : window_(window), available_(available), needed_(window.size()) {
-  if (!available.contains(QRect(available.topLeft(), needed_ + frameMargins(window)))) {
-    scroll(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    return;
+  fit(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void ScreenFit::fit(QSize given) {
+  const QSize room = (available_.size() - frameMargins(window_)).boundedTo(given);
+  if (room.expandedTo(needed_) != room) return scroll(given);
+  // The window system may still give less room than the screen seemed to have: a tiling
+  // compositor, or mutter at 200 %, which tells Qt the screen in its own pixels.
+  window_.installEventFilter(this);
+  window_.show();
+}
+
+bool ScreenFit::eventFilter(QObject* /*watched*/, QEvent* event) {
+  const QSize size = window_.size();
+  if (event->type() == QEvent::Resize && size.expandedTo(needed_) != size) {
+    window_.removeEventFilter(this);
+    // A side cut short bounds the scrolled window; one given in full leaves room for a bar.
+    const QSize given(size.width() < needed_.width() ? size.width() : QWIDGETSIZE_MAX,
+                      size.height() < needed_.height() ? size.height() : QWIDGETSIZE_MAX);
+    // Not while the window system resizes the window.
+    QMetaObject::invokeMethod(this, [this, given] { fit(given); }, Qt::QueuedConnection);
   }
-  // The window system may still give the window less room than the screen seemed to have:
-  // a tiling compositor, or mutter at 200 %, which tells Qt the screen in its own pixels.
-  // A side it cut short bounds the scrolled window; one it gave in full leaves room for a bar.
-  watch_ = std::make_unique<TooSmallWatch>(window, [this] {
-    const QSize given = window_.size();
-    scroll(QSize(given.width() < needed_.width() ? given.width() : QWIDGETSIZE_MAX,
-                 given.height() < needed_.height() ? given.height() : QWIDGETSIZE_MAX));
-  });
-  window.show();
+  return false;
 }
 
 void ScreenFit::scroll(QSize given) {
@@ -158,22 +141,19 @@ void ScreenFit::scroll(QSize given) {
   scroller->setFrameShape(QFrame::NoFrame);
   // Tab visits the window's controls, as where it is shown as it is, and not the view.
   scroller->setFocusPolicy(Qt::NoFocus);
-  // Round the controls, the window's own colour, as where it is shown as it is.
   scroller->viewport()->setBackgroundRole(QPalette::Window);
   scroller->setWidget(&window_);
   // Back to its own size, which the window system may have changed.
   window_.resize(needed_);
   scroller->fit();
-  // The focus may land on a control out of view, as an arrow key choosing an option moves
-  // it: the control is brought into view, as Tab does.
+  // An arrow key may move the focus onto a control out of view: it is brought into view.
   QObject::connect(qApp, &QApplication::focusChanged, scroller.get(),
                    [this](QWidget*, QWidget* now) {
                      if (now != nullptr && window_.isAncestorOf(now)) {
                        scroller_->ensureWidgetVisible(now);
                      }
                    });
-  // A new result is seen whole, with the button that gave it where both fit: the view moves
-  // the least that shows the button, then the least that shows the result.
+  // The least move that shows the button, then the least that shows the result.
   QObject::connect(&window_, &Form1::resultShown, scroller.get(),
                    [view = scroller.get()](QWidget* chosen, QWidget* result) {
                      showWhole(*view, *chosen);

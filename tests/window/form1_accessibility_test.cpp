@@ -24,7 +24,7 @@
 
 #include "core/conversion_table.h"
 #include "tests/window/form1_fixture.h"
-#include "tests/window/heard_events.h"
+#include "tests/window/screen_reader_told.h"
 
 namespace tramela {
 namespace {
@@ -101,65 +101,42 @@ TEST_F(Form1Accessibility, EveryOptionButtonIsNamedByItsCaption) {
   }
 }
 
-// The description of every option button, as "Option1=38,1" for the one that has one.
-std::string carriedResults(const std::vector<QRadioButton*>& buttons) {
-  std::string carried;
-  for (QRadioButton* button : buttons) {
-    const QString description = accessible(button)->text(QAccessible::Description);
-    if (description.isEmpty()) continue;
-    if (!carried.empty()) carried += ' ';
-    carried += (button->objectName() + QLatin1Char('=') + description).toStdString();
-  }
-  return carried;
-}
-
 class Form1CarriedResult : public Form1Accessibility {
  protected:
   void SetUp() override {
     Form1Accessibility::SetUp();
-    HeardEvents::events.clear();
-    QAccessible::installUpdateHandler(&HeardEvents::record);
+    ScreenReaderTold::told.clear();
+    QAccessible::installUpdateHandler(&ScreenReaderTold::record);
   }
   void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
 
-  // The results told since the last look, as "Option1=38,1": announced (Qt 6.8), or given to
-  // a button as its description (Qt 6.4).
+  // The results told since the last look, as "Option1=38,1".
   std::string told() {
     std::string results;
-    for (const std::string& event : std::exchange(HeardEvents::events, {})) {
-      if (event.find('=') == std::string::npos || event.back() == '=') continue;
-      results += (results.empty() ? "" : " ") + event;
+    for (const std::string& one : std::exchange(ScreenReaderTold::told, {})) {
+      results += (results.empty() ? "" : " ") + one;
     }
     return results;
   }
 
-  std::vector<QRadioButton*> buttons() {
-    std::vector<QRadioButton*> all;
-    for (const ConversionEntry& entry : entriesInListOrder()) {
-      all.push_back(option(QStringLiteral("Option%1").arg(static_cast<int>(entry.option))));
-    }
-    return all;
+  // What a screen reader can still read of a result, against what it would where results
+  // are kept.
+  void expectCarried(const std::string& kept) {
+    EXPECT_EQ(ScreenReaderTold::carried(form_), ScreenReaderTold::kept(kept));
   }
 
   void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-
-  // The name of the result notification while it is shown, else "".
-  std::string notified() {
-    auto* notification = form_.findChild<QWidget*>(QStringLiteral("resultNotification"));
-    if (notification == nullptr || !notification->isVisible()) return {};
-    return accessible(notification)->text(QAccessible::Name).toStdString();
-  }
 };
 
 // The button a result was chosen with tells it, whether chosen by a click or by the arrow
 // keys, and no other button tells anything. A click moved the focus with its press, before
-// it chose: with Qt 6.4, its result is also shown in the notification.
+// it chose: where results are kept, its result is also shown in the notification.
 TEST_F(Form1CarriedResult, TheChosenButtonAloneCarriesTheResult) {
   struct Step {
     const char* typed;  // replaces the text of dati1; nullptr leaves it
     const char* click;  // the option clicked; nullptr presses key instead
     Qt::Key key;
-    const char* carried;
+    const char* told;
     const char* notified;
   };
   const Step steps[] = {
@@ -187,10 +164,8 @@ TEST_F(Form1CarriedResult, TheChosenButtonAloneCarriesTheResult) {
     } else {
       press(step.key);
     }
-    EXPECT_EQ(told(), step.carried);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    EXPECT_EQ(notified(), step.notified);
-#endif
+    EXPECT_EQ(told(), step.told);
+    expectCarried(step.told + (*step.notified ? std::string(" notification=") + step.notified : ""));
   }
   EXPECT_EQ(sinkCalls_, 1);  // abc & <b>
 }
@@ -216,7 +191,7 @@ TEST_F(Form1CarriedResult, EditingTheInputTakesTheResultBack) {
     ASSERT_NE(told(), "");
     edits[i].apply(dati1());
     EXPECT_EQ(told(), "");
-    EXPECT_EQ(carriedResults(buttons()), "");
+    expectCarried("");
   }
 }
 
@@ -229,6 +204,7 @@ TEST_F(Form1CarriedResult, AFailedChoiceLeavesNoResultCarried) {
   click(QStringLiteral("Option1"));  // overflows
   EXPECT_EQ(sinkCalls_, 1);
   EXPECT_EQ(told(), "");
+  expectCarried("");
 }
 
 // What a screen reader is told when the selected option is chosen again with the same input:

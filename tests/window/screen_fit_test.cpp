@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "window/form1.h"
 
@@ -44,11 +45,11 @@ TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
     if (!c.available.isEmpty()) ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     if (c.given.isValid()) {
       window->resize(c.given);
-      QTest::qWait(20);  // what the window system's resize leads to, scroll bars and all
+      QCoreApplication::sendPostedEvents();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return (form.window() != &form) == c.scrolled; }));
       window = form.window();
-      if (c.scrolled) {
-        EXPECT_LE(window->height(), c.given.height());
-      }
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      if (c.scrolled) EXPECT_LE(window->height(), c.given.height());
     }
     EXPECT_EQ(window, c.scrolled ? static_cast<QWidget*>(fit.scroller()) : &form);
     EXPECT_EQ(window->focusWidget(), form.findChild<QWidget*>(QStringLiteral("dati1")));
@@ -114,16 +115,23 @@ TEST(ScreenFit, TheScrolledWindowKeepsTheKeysAndShowsEachResult) {
     const QWidget* label1 = form.findChild<QWidget*>(QStringLiteral("Label1"));
     form.findChild<QLineEdit*>(QStringLiteral("dati1"))->setText(QStringLiteral("1,5"));
     for (QRadioButton* button : form.findChildren<QRadioButton*>()) {
-      bar.setValue(0);
-      const int lowestBefore = bar.value() + fit.scroller()->viewport()->height();
       QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-      EXPECT_TRUE(wholeInView(*fit.scroller(), label1)) << button->objectName().toStdString();
-      const int bothFrom = button->mapTo(&form, QPoint(0, 0)).y();
-      const int bothTo = label1->geometry().bottom() + 1;
-      if (bothTo - bothFrom <= fit.scroller()->viewport()->height()) {
-        EXPECT_TRUE(wholeInView(*fit.scroller(), button)) << button->objectName().toStdString();
+      // Space converts again with the focus where it was: nothing else scrolls to the button.
+      for (const int from : {0, bar.maximum()}) {
+        const std::string trace = button->objectName().toStdString() + " from " + std::to_string(from);
+        bar.setValue(from);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_TRUE(wholeInView(*fit.scroller(), label1)) << trace;
+        const int bothFrom = button->mapTo(&form, QPoint(0, 0)).y();
+        const int bothTo = label1->geometry().bottom() + 1;
+        if (bothTo - bothFrom <= fit.scroller()->viewport()->height()) {
+          EXPECT_TRUE(wholeInView(*fit.scroller(), button)) << trace;
+        }
+        if (from == 0) {
+          EXPECT_EQ(bar.value() + fit.scroller()->viewport()->height(),
+                    std::max(fit.scroller()->viewport()->height(), bothTo)) << trace;
+        }
       }
-      EXPECT_EQ(bar.value() + fit.scroller()->viewport()->height(), std::max(lowestBefore, bothTo));
     }
   }
 }

@@ -1,10 +1,12 @@
-#include "window/result_announcer.h"
+// Qt 6.4, which has no announcement: the chosen control's accessible description carries the
+// result, and where the focus stays on the control, a notification of no size shows it too.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "window/result_announcer.h"
+
 namespace tramela {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 
 // A widget that draws nothing and is known to assistive technologies as a notification.
@@ -34,18 +36,11 @@ QWidget* createNotification(QWidget* window) {
 }
 
 }  // namespace
-#endif
 
 void ResultAnnouncer::announce(QWidget* control, const QString& result, ChoiceFocus focus) {
   withdraw();
-  // An empty result has nothing to tell (a nameless notification would still say "notifica").
+  // A nameless notification would still say "notifica".
   if (result.isEmpty()) return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  // Polite, Qt's default: said after what the focus change brought, not over it.
-  (void)focus;
-  QAccessibleAnnouncementEvent announcement(control, result);
-  QAccessible::updateAccessibility(&announcement);
-#else
   control->setAccessibleDescription(result);
   carrier_ = control;
   if (focus == ChoiceFocus::Stays) {
@@ -53,7 +48,6 @@ void ResultAnnouncer::announce(QWidget* control, const QString& result, ChoiceFo
     notification_->setAccessibleName(result);
     notification_->show();
   }
-#endif
 }
 
 void ResultAnnouncer::withdraw() {
