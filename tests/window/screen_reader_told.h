@@ -31,7 +31,8 @@ struct ScreenReaderTold {
   }
 
   // What a screen reader can still read of a result within window, as "Option1=38,1
-  // notification=38,1": the descriptions of its widgets, and the notification while shown.
+  // notification=38,1": the descriptions of its widgets, and the notification while shown
+  // ("notification=" where it has no name).
   static std::string carried(QWidget& window) {
     QStringList all;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -39,7 +40,7 @@ struct ScreenReaderTold {
       const bool notification = face->role() == QAccessible::Notification;
       const QString text = notification ? face->text(QAccessible::Name)
                                         : face->text(QAccessible::Description);
-      if (text.isEmpty() || (notification && !widget->isVisible())) continue;
+      if (notification ? !widget->isVisible() : text.isEmpty()) continue;
       all << (notification ? QStringLiteral("notification") : widget->objectName()) + u'=' + text;
     }
     return all.join(u' ').toStdString();
