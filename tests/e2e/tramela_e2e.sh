@@ -30,9 +30,8 @@ for tool in Xvfb xdotool xclip import convert; do
 done
 
 source "$(dirname "$0")/form1_points.sh"
-readonly MIN_RED_PIXELS=20
-readonly POLL=0.1
-readonly TRIES=200                          # 20 s at most for anything to happen
+source "$(dirname "$0")/wait_until.sh"
+readonly MIN_RED_PIXELS=20 WAIT=20          # seconds at most for anything to happen
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -72,28 +71,19 @@ start_tramela() {  # [locale variables]; the Italian convention by default
 
 # The visible window of the running program whose title is exactly $1. xdotool's own
 # name match ignores case and matches parts, so the title is compared here.
-find_window() {
-  local title=$1 window
-  for _ in $(seq "$TRIES"); do
-    for window in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$title" 2>/dev/null); do
-      if [ "$(xdotool getwindowname "$window")" = "$title" ]; then
-        echo "$window"
-        return 0
-      fi
-    done
-    sleep "$POLL"
+window_titled() {
+  local window
+  for window in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$window")" != "$1" ] || { echo "$window"; return 0; }
   done
   return 1
 }
+find_window() { wait_until "$WAIT" window_titled "$1"; }
 
 # Waits for the program to end and leaves its exit status in $status. (Not in a subshell:
 # only this shell can wait for its child.)
 wait_for_exit() {
-  for _ in $(seq "$TRIES"); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep "$POLL"
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "tramela is still running"
+  wait_until "$WAIT" eval '! kill -0 "$app_pid" 2>/dev/null' || fail "tramela is still running"
   status=0
   wait "$app_pid" || status=$?
   app_pid=""
@@ -109,21 +99,16 @@ label1_pixels() {
   convert "$work/shot.png" -crop "$LABEL1_BOX" +repage rgb:- | md5sum | cut -d' ' -f1
 }
 
-# Waits until Label1 shows something other than $2, and prints its fingerprint.
-label1_changed_from() {  # window, fingerprint
+# Prints Label1's fingerprint where it differs from $2.
+label1_differs() {  # window, fingerprint
   local now
-  for _ in $(seq "$TRIES"); do
-    now=$(label1_pixels "$1")
-    [ "$now" != "$2" ] && { echo "$now"; return 0; }
-    sleep "$POLL"
-  done
-  return 1
+  now=$(label1_pixels "$1") && [ "$now" != "$2" ] && echo "$now"
 }
 
 # Clicks an option and prints Label1's new fingerprint, once it differs from $3.
 choose() {  # window, option's place, fingerprint before
   click_at "$1" "$2"
-  label1_changed_from "$1" "$3" || fail "choosing at $2 changed nothing in Label1"
+  wait_until "$WAIT" label1_differs "$1" "$3" || fail "choosing at $2 changed nothing in Label1"
 }
 
 close_normally() {  # window
@@ -140,13 +125,8 @@ retype() {  # window, keys for xdotool: everything in dati1 replaced
 
 # Waits until the clipboard holds exactly $1. (A program that took the clipboard and hangs
 # would keep xclip waiting for ever.)
-clipboard_holds() {
-  for _ in $(seq "$TRIES"); do
-    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ] && return 0
-    sleep "$POLL"
-  done
-  return 1
-}
+clipboard_is() { [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+clipboard_holds() { wait_until "$WAIT" clipboard_is "$1"; }
 
 # Presses keys and waits until the menu they open shows on the display, drawn: a menu takes
 # keys only once its program has drawn it, and under Wine its window maps before that. The
@@ -156,47 +136,36 @@ menu_opens() {  # keys
   local before
   before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
   xdotool key "$@"
-  for _ in $(seq "$TRIES"); do
+  menu_drawn() {
     menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort) |
            head -n 1)
-    if [ -n "$menu" ] && import -window "$menu" "$work/menu.png" 2>/dev/null &&
-       [ "$(identify -format %k "$work/menu.png")" -gt 1 ]; then
-      return 0
-    fi
-    sleep "$POLL"
-  done
-  return 1
+    [ -n "$menu" ] && import -window "$menu" "$work/menu.png" 2>/dev/null &&
+      [ "$(identify -format %k "$work/menu.png")" -gt 1 ]
+  }
+  wait_until "$WAIT" menu_drawn
 }
 
 # Presses keys in the open menu and waits until it is gone: the keys chose an entry.
 menu_chooses() {  # keys
   xdotool key "$@"
-  for _ in $(seq "$TRIES"); do
-    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$menu" || return 0
-    sleep "$POLL"
-  done
-  return 1
+  wait_until "$WAIT" eval '! xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$menu"'
 }
 
-red_pixels_in_label1() {
+# Leaves the pure red pixels in Label1's box in $red, and whether there are enough for a result.
+label1_red() {
   import -window "$1" "$work/shot.png"
-  convert "$work/shot.png" -crop "$LABEL1_BOX" +repage txt:- | grep -ci '#FF0000' || true
+  red=$(convert "$work/shot.png" -crop "$LABEL1_BOX" +repage txt:- | grep -ci '#FF0000' || true)
+  [ "$red" -ge "$MIN_RED_PIXELS" ]
 }
 
 echo "1. 1,5 with Option1"
 start_tramela
 window=$(find_window TRAMELA) || fail "no window titled exactly TRAMELA"
-[ "$(red_pixels_in_label1 "$window")" -eq 0 ] || fail "Label1 is not empty at start"
+! label1_red "$window" && [ "$red" -eq 0 ] || fail "Label1 is not empty at start"
 click_at "$window" "$DATI1_AT"
 xdotool type --delay 20 "1,5"
 click_at "$window" "$OPTION1_AT"
-red=0
-for _ in $(seq "$TRIES"); do
-  red=$(red_pixels_in_label1 "$window")
-  [ "$red" -ge "$MIN_RED_PIXELS" ] && break
-  sleep "$POLL"
-done
-[ "$red" -ge "$MIN_RED_PIXELS" ] || fail "no red result in Label1 ($red red pixels)"
+wait_until "$WAIT" label1_red "$window" || fail "no red result in Label1 ($red red pixels)"
 cp "$work/shot.png" tramela-converted.png
 echo "   $red pure red pixels in Label1's box"
 converted=$(label1_pixels "$window")
