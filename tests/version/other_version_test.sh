@@ -12,16 +12,16 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 configure() { cmake -S "$copy" -B "$1" -DBUILD_TESTING=OFF -DTRAMELA_BUILD_BENCH=OFF >"$1.log" 2>&1; }
-# The Debian release the package is made for, this machine's: after Debian 12's, versioned for it.
-suite=bookworm deb=""
-. /etc/os-release
-[ "${ID:-}" != debian ] || suite=$VERSION_CODENAME
-[ "${ID:-}" != debian ] || [ "${VERSION_ID:-12}" -le 12 ] || deb=+deb$VERSION_ID
+# The Debian release the package is made for, this machine's, and the version's suffix there.
+case $(. /etc/os-release && echo "$ID $VERSION_ID") in
+  "debian 12") suite=bookworm deb="" ;;
+  "debian 13") suite=trixie deb=+deb13 ;;
+  *) echo "FAIL: no expected suite for this system" >&2; exit 1 ;;
+esac
 
-# project() version, the version shown, the version record's numbers.
-for case in 12.3.4.5:12.03:12,3,4,5 2.10.0:2.10:2,10,0,0; do
-  IFS=: read -r version shown numbers <<<"$case"
-  short=$(cut -d. -f1-3 <<<"$version")
+# project() version, the release's, the version shown, the version record's numbers.
+for case in 12.3.4.5:12.3.4:12.03:12,3,4,5 2.10.0:2.10.0:2.10:2,10,0,0; do
+  IFS=: read -r version short shown numbers <<<"$case"
   copy=$work/$version
   mkdir "$copy"
   # What configuring reads: not the tests, benchmarks and fuzzers.
