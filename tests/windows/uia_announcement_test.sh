@@ -2,10 +2,10 @@
 # What a Windows screen reader is told: tramela.exe runs under Wine on an Xvfb of its own, with
 # uia_events.exe, a UI Automation client, beside it. After each conversion (an arrow key, Space,
 # a click) the result must be told as a UI Automation notification once, within a second, with
-# Label1's Name the result; nothing is told while input is typed, nor for a failed conversion.
-# Wine 10 passes a program's notification (UiaRaiseNotificationEvent) to no client, but its
-# "uiautomation" trace shows the call and its text: a notification counts as told where the
-# client receives it or the trace shows it raised. Prints each step's delays.
+# Label1's Name, as the client reads it, the result; nothing is told while input is typed, nor
+# for a failed conversion. What is told is read from Wine's "uiautomation" trace, which shows
+# each of the program's calls (UiaRaiseNotificationEvent) and its text whether or not Wine
+# passes it on to a client (Wine 10 passes none). Prints each step's delays.
 # Usage: uia_announcement_test.sh WINE_RUN PREFIX tramela.exe uia_events.exe
 set -euo pipefail
 wine_run=$1 prefix=$2 tramela=$3 client=$4
@@ -16,28 +16,28 @@ xvfb_pid=""
 trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
-  sort -n "$work/told" "$work/client.log" "$work/client.err" >&2
+  sort -n "$work/told" "$work"/client.* >&2 || true
   exit 1
 }
-source "$(dirname "$0")/../e2e/xvfb_display.sh"
+source "$(dirname "$0")/../e2e/xvfb_display.sh"  # and wait_until.sh
 source "$(dirname "$0")/../e2e/form1_points.sh"
 start_xvfb 1024x768x24 || fail "Xvfb did not start"
 now() { date +%s%3N; }
 
 : >"$work/told"
-(WINEDEBUG=-all,fixme+uiautomation LC_ALL=it_IT.UTF-8 "$wine_run" "$prefix" "$tramela" 2>&1 |
+# A stub's call shows as a fixme, an implemented one's as a trace.
+(WINEDEBUG=-all,fixme+uiautomation,trace+uiautomation LC_ALL=it_IT.UTF-8 \
+   "$wine_run" "$prefix" "$tramela" 2>&1 |
    while IFS= read -r line; do
-     [[ $line =~ UiaRaiseNotificationEvent\ \(.*,\ L\"(.*)\",\ L\"\"\) ]] &&
-       echo "$(now) told ${BASH_REMATCH[1]}"
+     [[ $line =~ :UiaRaiseNotificationEvent\ \(.*,\ L\"(.*)\",\ L\"\"\) ]] &&
+       echo "$(now) ${BASH_REMATCH[1]}"
    done >>"$work/told") &
 # The client starts once the program runs, in its Wine, with its regional settings.
-until window=$(xdotool search --name '^TRAMELA$' 2>/dev/null | head -n 1) && [ -n "$window" ]; do
-  sleep 0.1
-done
+wait_until 60 eval 'window=$(xdotool search --name "^TRAMELA$" 2>/dev/null | head -n 1) &&
+  [ -n "$window" ]' || fail "no window TRAMELA"
 TRAMELA_WINE_BESIDE=1 LC_ALL=it_IT.UTF-8 "$wine_run" "$prefix" "$client" "$LISTEN_SECONDS" \
   >"$work/client.log" 2>"$work/client.err" &
-timeout 30 sh -c "until grep -qx listening '$work/client.log'; do sleep 0.1; done" ||
-  fail "the UI Automation client did not start"
+wait_until 30 grep -qx listening "$work/client.log" || fail "the UI Automation client did not start"
 
 # Runs each argument as xdotool's, then checks what was told from then on: the result $1,
 # or nothing where $1 is "-".
@@ -47,9 +47,7 @@ step() {
   start=$(now)
   for action in "$@"; do eval "xdotool $action"; done
   sleep "$STEP_SECONDS"
-  heard=$({ sed -n 's/^\([0-9]*\) told /\1 /p' "$work/told"
-            sed -n 's/^\([0-9]*\) event 20035 [^ ]* "\(.*\)"$/\1 \2/p' "$work/client.log"; } |
-          sort -n | awk -v from="$start" '$1 >= from')
+  heard=$(awk -v from="$start" '$1 >= from' "$work/told")
   if [ "$expected" = - ]; then
     [ -z "$heard" ] || fail "after '$*' nothing is to be told, but was: $heard"
     echo "'$*': nothing told"

@@ -1,8 +1,7 @@
 // A UI Automation client, as a Windows screen reader is one: it finds the window titled
-// TRAMELA, listens to the events a screen reader speaks from (a notification, a live region's
-// change, the focus) and reads Label1's Name, printing a line for each event and each new Name,
-// the time first, in milliseconds since 1970:
-//   <time> event <event id> <sender's automation id> "<notification's text, or sender's Name>"
+// TRAMELA, listens for its notifications, so that the program has a client listening (what it
+// is told is read from Wine's trace of the program's calls, not here), and reads Label1's Name,
+// printing a line for each new Name, the time first, in milliseconds since 1970:
 //   <time> label1 "<Name>"
 // Usage: uia_events.exe SECONDS       (prints "listening" once registered, ends after SECONDS)
 #include <windows.h>
@@ -15,35 +14,20 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <thread>
 
 namespace {
 
-// A notification event's arguments in the core API, which MinGW's headers do not declare.
-struct NotificationEventArgs {
-  EventArgsType Type;
-  int EventId;
-  NotificationKind Kind;
-  NotificationProcessing Processing;
-  BSTR DisplayString;
-  BSTR ActivityId;
-};
-
 constexpr int kWindowWaitTries = 300;  // 30 s
 constexpr auto kReadEvery = std::chrono::milliseconds(20);
-constexpr EVENTID kEvents[] = {UIA_NotificationEventId, UIA_LiveRegionChangedEventId,
-                               UIA_AutomationFocusChangedEventId};
 constexpr char kLabel1Id[] = "QApplication.Form1.Label1";
-std::mutex output;
 
 void printLine(const std::string& line) {
   FILETIME now;
   GetSystemTimeAsFileTime(&now);
   const long long ticks = (static_cast<long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
   constexpr long long kUnixEpochTicks = 116444736000000000LL;  // 1601 to 1970, in 100 ns
-  const std::lock_guard lock(output);
   std::printf("%lld %s\n", (ticks - kUnixEpochTicks) / 10000, line.c_str());
   std::fflush(stdout);
 }
@@ -99,15 +83,7 @@ HUIANODE find(HUIANODE node, const std::string& id, UiaCacheRequest& request) {
   return nullptr;
 }
 
-void WINAPI onEvent(UiaEventArgs* args, SAFEARRAY* requested, BSTR /*tree*/) {
-  HUIANODE sender = firstNode(requested);
-  const std::string said = args->Type == EventArgsType_Notification
-      ? utf8(reinterpret_cast<NotificationEventArgs*>(args)->DisplayString)
-      : text(sender, UIA_NamePropertyId);
-  printLine("event " + std::to_string(args->EventId) + " " +
-            text(sender, UIA_AutomationIdPropertyId) + " \"" + said + "\"");
-  if (sender != nullptr) UiaNodeRelease(sender);
-}
+void WINAPI ignore(UiaEventArgs*, SAFEARRAY*, BSTR) {}
 
 }  // namespace
 
@@ -132,12 +108,10 @@ int main(int argc, char** argv) {
   HUIANODE label1 = find(root, kLabel1Id, request);
   if (label1 == nullptr) return std::fprintf(stderr, "uia_events: no Label1\n"), 1;
 
-  for (EVENTID event : kEvents) {
-    HUIAEVENT handle = nullptr;
-    if (FAILED(UiaAddEvent(root, event, &onEvent, TreeScope_Subtree, nullptr, 0, &request,
-                           &handle)))
-      return std::fprintf(stderr, "uia_events: event %d not registered\n", event), 1;
-  }
+  HUIAEVENT handle = nullptr;
+  if (FAILED(UiaAddEvent(root, UIA_NotificationEventId, &ignore, TreeScope_Subtree, nullptr, 0,
+                         &request, &handle)))
+    return std::fprintf(stderr, "uia_events: not listening\n"), 1;
   std::printf("listening\n");
   std::fflush(stdout);
   // Label1 raises no event of its own: its Name is read as often as a screen reader would on
