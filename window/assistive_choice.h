@@ -4,13 +4,8 @@
 
 namespace tramela {
 
-// A choice made through an assistive technology's action: a screen reader, voice control or an
-// automation tool toggling an option button over the accessibility bus. The tool waits for
-// the action's reply, and the error report's modal box would hold that reply until the user
-// dismisses it; by then the tool has given up ("Did not receive a reply"). So the report of
-// an error from such a choice follows the reply, from the event loop, and until the report
-// is shown the program takes no input: no key, mouse, close request or further action.
-// Choices made with the keyboard or the mouse report at once, inside the event that made them.
+// A choice made through an assistive technology's action (docs/accessibility.md tells why its
+// error is reported after the action's reply).
 
 // Gives every option button of a Form1 the accessible interface Qt gives a radio button,
 // whose toggle action marks its choice as assistive (see assistiveActionUnderway); other
