@@ -11,31 +11,29 @@ program_output() {
   echo "---" >&2
 }
 
+# The program's visible window titled exactly TRAMELA, in $window.
+titled_window() {
+  local candidate
+  for candidate in $(xdotool search --all --onlyvisible --pid "$1" --name TRAMELA 2>/dev/null); do
+    [ "$(xdotool getwindowname "$candidate")" = TRAMELA ] && window=$candidate && return 0
+  done
+  return 1
+}
+
 start_and_close() {
-  local program=$1 send_close_request=$2 window="" candidate status=0 app_pid
+  local program=$1 send_close_request=$2 window="" status=0 app_pid
   xvfb_pid=""
   start_xvfb || fail "Xvfb did not start"
   echo "Xvfb on $DISPLAY; starting $program"
   LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/tramela.log" 2>&1 &
   app_pid=$!
-  for _ in $(seq 200); do
-    for candidate in $(xdotool search --all --onlyvisible --pid "$app_pid" --name TRAMELA 2>/dev/null); do
-      [ "$(xdotool getwindowname "$candidate")" = TRAMELA ] && window=$candidate
-    done
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
+  if ! wait_until 20 titled_window "$app_pid"; then
     kill "$app_pid" "$xvfb_pid" 2>/dev/null || true
     program_output
     fail "$program shows no window titled TRAMELA"
   fi
   "$send_close_request" "$window"
-  for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$app_pid" 2>/dev/null; then
+  if ! wait_until 20 eval '! kill -0 "$app_pid" 2>/dev/null'; then
     kill "$app_pid" "$xvfb_pid" 2>/dev/null || true
     program_output
     fail "$program is still running after the close request"
