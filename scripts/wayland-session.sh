@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A Wayland desktop of its own, with no display and no input devices: sway (headless) or mutter
 # (GNOME's compositor, nested in an Xvfb of its own, with a D-Bus session of its own), one
-# output at a given mode and integer scale. sway refuses to run as root: as root, the compositor
+# output at a given mode and scale. sway refuses to run as root: as root, the compositor
 # and everything run in it run as the user tramela-wl, made here where missing.
 #   Run:     wayland-session.sh sway|mutter MODE SCALE COMMAND...
 #            runs COMMAND in it and ends the compositor after it, e.g. to try the program:
@@ -20,13 +20,8 @@ missing_tool() {
   return 1
 }
 
-readonly WAYLAND_USER=tramela-wl
-readonly WAYLAND_POLL=0.1 WAYLAND_TRIES=200  # 20 s at most for anything to happen
-
-wait_for() {  # command...: until it succeeds
-  for _ in $(seq "$WAYLAND_TRIES"); do "$@" && return 0; sleep "$WAYLAND_POLL"; done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/wait_until.sh"
+readonly WAYLAND_USER=tramela-wl WAYLAND_WAIT=20  # seconds at most for anything to happen
 
 begin_session() {  # scratch folder, which the session's user then owns
   work=$1
@@ -66,10 +61,11 @@ start_sway() {  # mode, scale, [configuration line]
   rm -f "$work/run"/wayland-* "$work/run"/sway-ipc.*
   WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     start_with_compositor sway -c "$work/sway.conf" >"$work/sway.log" 2>&1
-  wait_for compgen -G "$work/run/sway-ipc.*" >/dev/null || { cat "$work/sway.log" >&2; return 1; }
+  wait_until "$WAYLAND_WAIT" compgen -G "$work/run/sway-ipc.*" >/dev/null ||
+    { cat "$work/sway.log" >&2; return 1; }
   session+=(WAYLAND_DISPLAY="$(cd "$work/run" && ls wayland-? | head -1)"
             SWAYSOCK="$(compgen -G "$work/run/sway-ipc.*")")
-  wait_for as_user swaymsg -t get_outputs >/dev/null 2>&1 || return 1
+  wait_until "$WAYLAND_WAIT" as_user swaymsg -t get_outputs >/dev/null 2>&1 || return 1
   # The headless sway has a keyboard only while a wtype holds one: one held throughout, as a
   # desktop's is, gives the windows the keyboard's focus as they open.
   start_with_compositor wtype -s 3600000
@@ -82,12 +78,13 @@ start_mutter() {  # mode, scale
   compositor_pids+=("$xvfb_pid")
   start_with_compositor dbus-daemon --session --nofork --nopidfile \
     --address="unix:path=$work/run/bus"
-  wait_for test -S "$work/run/bus" || return 1
+  wait_until "$WAYLAND_WAIT" test -S "$work/run/bus" || return 1
   session+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$work/run/bus" WAYLAND_DISPLAY=wayland-mutter)
   MUTTER_DEBUG_DUMMY_MODE_SPECS=$1 MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$2 start_with_compositor \
     DISPLAY="$DISPLAY" mutter --nested --no-x11 --wayland-display wayland-mutter \
     >"$work/mutter.log" 2>&1
-  wait_for test -S "$work/run/wayland-mutter" || { cat "$work/mutter.log" >&2; return 1; }
+  wait_until "$WAYLAND_WAIT" test -S "$work/run/wayland-mutter" ||
+    { cat "$work/mutter.log" >&2; return 1; }
   # The keys reach the nested window, which fills the screen, wherever the pointer is.
   xdotool mousemove 0 0
   screenshot=(import -window root)
@@ -107,7 +104,7 @@ take_screenshot() { "${screenshot[@]}" "$work/screenshot.png" && cp "$work/scree
 # latest window has the keyboard (a helper such as wl-paste may have taken it a moment): under
 # sway in one wtype call, which brings its own keymap; under mutter through Xvfb with xdotool.
 send_keys() {
-  [ -z "$client_pid" ] || wait_for client_has_focus "$client_log" || return 1
+  [ -z "$client_pid" ] || wait_until "$WAYLAND_WAIT" client_has_focus "$client_log" || return 1
   [ "${screenshot[0]:-}" = import ] || { as_user wtype "$@"; return; }
   local keys=() modifier=""
   while [ $# -gt 0 ]; do
@@ -122,13 +119,8 @@ send_keys() {
   xdotool key --delay 20 "${keys[@]//,/comma}"
 }
 
-clipboard_holds() {  # text: waits until the clipboard holds it
-  for _ in $(seq "$WAYLAND_TRIES"); do
-    [ "$(as_user timeout 2 wl-paste -n 2>/dev/null)" = "$1" ] && return 0
-    sleep "$WAYLAND_POLL"
-  done
-  return 1
-}
+clipboard_is() { [ "$(as_user timeout 2 wl-paste -n 2>/dev/null)" = "$1" ]; }
+clipboard_holds() { wait_until "$WAYLAND_WAIT" clipboard_is "$1"; }  # text
 
 # Starts a Qt program in the session as a Wayland client, its Wayland messages in a log; its
 # process id in $client_pid.
@@ -153,29 +145,31 @@ client_has_focus() {  # log
 # (none where it is still running).
 wait_client() {
   client_status=""
-  wait_for eval '! kill -0 $client_pid 2>/dev/null' || return 1
+  wait_until "$WAYLAND_WAIT" eval '! kill -0 $client_pid 2>/dev/null' || return 1
   client_status=0
   wait "$client_pid" || client_status=$?
   client_pid=""
 }
 
 # Pixels of exactly one colour in a picture, within a box where one is given.
-pixels_of() {  # colour, file, [width height x y]
-  convert "$2" ${6+-crop "$3x$4+$5+$6" +repage} -alpha off -fill black +opaque "$1" \
+pixels_of() {  # colour, file, [box as ImageMagick's crop geometry]
+  convert "$2" ${3:+-crop "$3" +repage} -alpha off -fill black +opaque "$1" \
     -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
 }
 
-# The focused window with app_id $1 and title $2, as sway has it: "x y width height
-# title_bar_top output_top", in the output's device-independent pixels.
+# The focused window with app_id $1 and title $2, as sway has it, in the output's
+# device-independent pixels: "x y width height" of the window, then left top right bottom of
+# its frame (sway's rect, the border in it, and the title bar above it) and of the output.
 sway_window() {
   as_user swaymsg -t get_tree -r | python3 -c '
 import json, sys
+edges = lambda r, top=0: (r["x"], r["y"] - top, r["x"] + r["width"], r["y"] + r["height"])
 def walk(node, output):
     if node.get("type") == "output": output = node["rect"]
     if node.get("app_id") == sys.argv[1] and node.get("name") == sys.argv[2] and node["focused"]:
         r, w = node["rect"], node["window_rect"]
         print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"],
-              r["y"] - node["deco_rect"]["height"], output["y"])
+              *edges(r, node["deco_rect"]["height"]), *edges(output))
     for child in node.get("nodes", []) + node.get("floating_nodes", []): walk(child, output)
 walk(json.load(sys.stdin), None)' "$1" "$2" | grep .
 }
