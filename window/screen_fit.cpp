@@ -21,8 +21,9 @@ namespace {
 // A Wayland compositor that draws the window's frame does not tell the window about it. A title
 // bar is as tall as sway's or KWin's with their default fonts (25 to 30 pixels); sway centres
 // the window without its frame and puts the title bar above: room for one above and one below
-// keeps it on the output.
+// keeps it on the output. Sway's border is 2 pixels on each side.
 constexpr int kUnseenTitleBarHeight = 30;
+constexpr int kUnseenBorderWidth = 2;
 
 // The frame round window as far as the window system tells it, or the room an unseen one may
 // take. (Before the window is shown, no window system has told anything.)
@@ -30,7 +31,7 @@ QSize frameMargins(const QWidget& window) {
   const QSize told = window.frameGeometry().size() - window.size();
   const bool unseen =
       told.isNull() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  return unseen ? QSize(0, 2 * kUnseenTitleBarHeight) : told;
+  return unseen ? QSize(2 * kUnseenBorderWidth, 2 * kUnseenTitleBarHeight) : told;
 }
 
 // The client size of a scrolled window that shows content within available: the content's

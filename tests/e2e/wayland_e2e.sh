@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: wayland_e2e.sh TRAMELA. The program as a Wayland client (scripts/wayland-session.sh) on
 # sway, 1024 x 768 at scale 2: keyboard, clipboard, status 0 on close, 1 after the error report;
-# with less room than it needs (sway on 800 x 420 at scale 2, floating and tiled, and at 1.4,
+# with less room than it needs (sway at scale 2 on 600 x 420, floating, and 800 x 420, tiled, and at 1.4,
 # floating; mutter on 1366 x 768 at scale 2): each result whole (its pure red pixels counted; the
 # logo's red lies farther above than the output is tall), sway's frame of the window (title bar
 # and border) on the output. Leaves wayland-* here.
@@ -62,7 +62,7 @@ wait_until "$WAYLAND_WAIT" sway_window "$APP_ID" Tramela >/dev/null ||
   fail "no error report titled exactly Tramela"
 send_keys -k Return && ends_with 1
 stop_compositor
-for run in "800x420 2 floating" "800x420 2 tiled" "800x420 1.4 floating"; do
+for run in "600x420 2 floating" "800x420 2 tiled" "800x420 1.4 floating"; do
   read -r mode scale layout <<<"$run"
   rule="" && [ "$layout" = tiled ] || rule="for_window [app_id=$APP_ID] floating enable"
   start_sway "$mode" "$scale" "$rule" || fail "sway did not start"
