@@ -12,6 +12,7 @@
 #include "window/form1.h"
 #include "window/pictures.h"
 #include "window/screen_fit.h"
+#include "window/wayland.h"
 
 int main(int argc, char* argv[]) {
   // The program takes no command line: Qt is handed the program's name and nothing else.
@@ -26,13 +27,15 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(tramela::calculatorIcon());
   tramela::installItalianQtTexts(*app);
 
-  tramela::Form1 form1(&tramela::reportUnhandledError);
-  tramela::ScreenFit shown(form1);
-  const int status = QApplication::exec();
-  // Qt 6.4's Wayland plugin, closing its connection, now and then waits for ever on one of its
-  // own event threads (about one close in a hundred under sway): with the window closed nothing
-  // is left to do, so the process ends here, as it would after tearing everything down.
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  int status = 0;
+  {
+    tramela::Form1 form1(&tramela::reportUnhandledError);
+    tramela::ScreenFit shown(form1);
+    status = QApplication::exec();
+  }
+  // Qt's Wayland teardown may hang in ~QWaylandDisplay (docs/development.md): it is skipped.
+  // Evidence, under sway: 9 of 450 closes hung with Qt 6.4.2, 1 of 1500 with Qt 6.8.2.
+  if (tramela::onWayland()) {
     std::fflush(nullptr);
     std::_Exit(status);
   }

@@ -1,7 +1,6 @@
 #include "window/screen_fit.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "window/form1.h"
+#include "window/wayland.h"
 
 namespace tramela {
 namespace {
@@ -29,9 +29,7 @@ constexpr int kUnseenBorderWidth = 2;
 // take. (Before the window is shown, no window system has told anything.)
 QSize frameMargins(const QWidget& window) {
   const QSize told = window.frameGeometry().size() - window.size();
-  const bool unseen =
-      told.isNull() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  return unseen ? QSize(2 * kUnseenBorderWidth, 2 * kUnseenTitleBarHeight) : told;
+  return told.isNull() && onWayland() ? QSize(2 * kUnseenBorderWidth, 2 * kUnseenTitleBarHeight) : told;
 }
 
 // The client size of a scrolled window that shows content within available: the content's
