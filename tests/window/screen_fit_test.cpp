@@ -42,14 +42,18 @@ TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
     Form1 form([](const std::exception&) {});
     ScreenFit fit(form, c.available);
     QWidget* window = form.window();
-    if (!c.available.isEmpty()) ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (!c.available.isEmpty()) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
     if (c.given.isValid()) {
       window->resize(c.given);
       QCoreApplication::sendPostedEvents();
       ASSERT_TRUE(QTest::qWaitFor([&] { return (form.window() != &form) == c.scrolled; }));
       window = form.window();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-      if (c.scrolled) EXPECT_LE(window->height(), c.given.height());
+      if (c.scrolled) {
+        EXPECT_LE(window->height(), c.given.height());
+      }
     }
     EXPECT_EQ(window, c.scrolled ? static_cast<QWidget*>(fit.scroller()) : &form);
     EXPECT_EQ(window->focusWidget(), form.findChild<QWidget*>(QStringLiteral("dati1")));
