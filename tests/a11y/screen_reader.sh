@@ -14,19 +14,18 @@
 # under a minute.
 # Usage: screen_reader.sh path/to/tramela
 # Leaves spoken.txt (what Orca spoke, one message a line) and orca-debug.txt (Orca's debug
-# output) in the working directory.
+# output) in the working directory. Orca writes that output in blocks of some kilobytes and
+# is killed at the end, which loses the last block: the log stops before Orca did.
 # Exits 77 (skipped) where a tool it needs is not installed; it installs nothing itself.
 set -euo pipefail
 
-readonly POLL=0.1
-readonly ORCA_START_POLLS=300  # 30 s for Orca's first words
-readonly STEP_POLLS=100        # 10 s for anything else Orca is to say
-readonly QUIET_POLLS=5         # 0.5 s without new speech: Orca has said all
-readonly RUN_SECONDS=60        # the whole run, with the sanitizers' slower program
-readonly OPTION2_AT="38 190"   # Option2's indicator, in pixels from the window's corner
-readonly CLICK_SECONDS=0.2     # a click's press: Orca reads the option before the release
+readonly SPEECH_WAIT=10   # seconds for anything Orca is to say; 30 for its first words
+readonly RUN_SECONDS=60   # the whole run, with the sanitizers' slower program
+readonly CLICK_SECONDS=0.2  # a click's press: Orca reads the option before the release
 
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/form1_points.sh"
+source "$here/../e2e/wait_until.sh"
 
 # ---- inside the private session bus (see the end of the file) ----------------------------
 if [ "${1:-}" = --in-session ]; then
@@ -37,17 +36,13 @@ if [ "${1:-}" = --in-session ]; then
     local state
     state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
   }
+  ended() { local pid; for pid; do ! alive "$pid" || return 1; done; }
   # Ends what this run started; a process still there after 2 s (Orca takes its time to
   # quit, and may hang) is killed.
   cleanup_session() {
-    local pid living
+    local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for _ in $(seq 20); do
-      living=0
-      for pid in "${pids[@]}"; do alive "$pid" && living=1; done
-      [ "$living" -eq 0 ] && break
-      sleep "$POLL"
-    done
+    wait_until 2 ended "${pids[@]}" || true
     for pid in "${pids[@]}"; do
       kill -KILL "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -66,36 +61,28 @@ if [ "${1:-}" = --in-session ]; then
     exit 1
   }
 
-  # Every wait ends at the run's deadline.
-  in_time() {
+  # wait_until SECONDS COMMAND..., never past the run's deadline.
+  wait_for() {
+    local left=$((RUN_SECONDS - SECONDS))
+    wait_until "$(($1 < left ? $1 : left))" "${@:2}" && return 0
     [ "$SECONDS" -lt "$RUN_SECONDS" ] || fail "the run took $RUN_SECONDS s"
+    return 1
   }
 
   # The size of the spoken file: what is spoken after a key is what lies beyond it.
   mark() { stat -c %s "$spoken"; }
   spoken_since() { tail -c +"$(($1 + 1))" "$spoken"; }
+  said() { spoken_since "$1" | grep -qF -- "$2"; }
 
   # Waits until the speech after mark $1 contains the text $2 (a fixed string).
   wait_for_speech() {
-    local since=$1 text=$2
-    for _ in $(seq "$STEP_POLLS"); do
-      spoken_since "$since" | grep -qF -- "$text" && return 0
-      in_time
-      sleep "$POLL"
-    done
-    fail "Orca did not say \"$text\"; it said: $(spoken_since "$since" | tr '\n' ' ')"
+    wait_for "$SPEECH_WAIT" said "$1" "$2" ||
+      fail "Orca did not say \"$2\"; it said: $(spoken_since "$1" | tr '\n' ' ')"
   }
 
-  # Waits until Orca has said nothing new for QUIET_POLLS polls.
-  wait_for_quiet() {
-    local size quiet=0
-    size=$(mark)
-    while [ "$quiet" -lt "$QUIET_POLLS" ]; do
-      in_time
-      sleep "$POLL"
-      if [ "$(mark)" = "$size" ]; then quiet=$((quiet + 1)); else size=$(mark); quiet=0; fi
-    done
-  }
+  # Waits until Orca has said nothing new for 0.5 s.
+  silent() { local size; size=$(mark); sleep 0.5; [ "$(mark)" = "$size" ]; }
+  wait_for_quiet() { wait_for "$SPEECH_WAIT" silent || fail "Orca did not fall silent"; }
 
   key() { xdotool key --delay 50 "$@"; }
   type_text() { xdotool type --delay 50 "$1"; }
@@ -103,10 +90,8 @@ if [ "${1:-}" = --in-session ]; then
   # A window manager: Orca follows the focus, which needs one.
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    in_time
-    sleep "$POLL"
-  done
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_for 10 managed || fail "openbox did not start: $(cat "$work/openbox.log")"
 
   # Starting the accessibility bus first spares Orca and tramela a race for it.
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
@@ -116,12 +101,7 @@ if [ "${1:-}" = --in-session ]; then
   speech-dispatcher --run-single --config-dir "$work/speechd" --timeout 0 \
     --log-dir "$work" >"$work/speech-dispatcher.out" 2>&1 &
   pids+=($!)
-  for _ in $(seq "$STEP_POLLS"); do
-    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
-    in_time
-    sleep "$POLL"
-  done
-  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] ||
+  wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     fail "speech-dispatcher did not start: $(cat "$work"/speech-dispatcher*)"
 
   # Orca in Italian; its role names ("allerta") come from the C library, which on Debian 13
@@ -130,29 +110,26 @@ if [ "${1:-}" = --in-session ]; then
     >"$work/orca.log" 2>&1 &
   orca_pid=$!
   pids+=("$orca_pid")
-  since=0
-  for _ in $(seq "$ORCA_START_POLLS"); do
-    [ -s "$spoken" ] && break
-    # Orca ends at once where another Orca of the same user runs.
+  # Orca ends at once where another Orca of the same user runs.
+  orca_spoke() {
+    [ -s "$spoken" ] && return 0
     alive "$orca_pid" || fail "Orca ended before it spoke: $(cat "$work/orca.log")"
-    in_time
-    sleep "$POLL"
-  done
-  [ -s "$spoken" ] || fail "Orca said nothing"
+    return 1
+  }
+  wait_for 30 orca_spoke || fail "Orca said nothing"
   echo "   ${SECONDS} s: Orca said \"$(head -n 1 "$spoken")\""
 
   LC_ALL=it_IT.UTF-8 LANG=it_IT.UTF-8 QT_QPA_PLATFORM=xcb "$tramela" >"$work/tramela.log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
-  window=""
-  for _ in $(seq "$STEP_POLLS"); do
-    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^TRAMELA$' 2>/dev/null |
-             head -n 1) && [ -n "$window" ] && break
-    in_time
-    sleep "$POLL"
-  done
-  [ -n "$window" ] || fail "no window titled TRAMELA"
-  timeout 10 xdotool windowactivate --sync "$window" || fail "the window manager did not focus TRAMELA"
+  window_shown() {
+    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^TRAMELA$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+  }
+  wait_for 10 window_shown || fail "no window titled TRAMELA"
+  focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+  { xdotool windowactivate "$window" && wait_for 10 focused; } ||
+    fail "the window manager did not focus TRAMELA"
   # The window's title and the field that has the focus: Orca follows tramela.
   wait_for_speech 0 "TRAMELA"
   wait_for_speech 0 "Inserire i dati da convertire"
@@ -160,6 +137,8 @@ if [ "${1:-}" = --in-session ]; then
 
   # Presses a key and waits until Orca said $2 and is quiet, as a user listens before the next
   # key: a key Orca takes late stops the speech, and would cut short the window's answer to it.
+  # And Orca (43), once behind, skips a focus change where a later one is queued: keys typed
+  # ahead from an option through the field and back leave it silent, its focus never moved.
   key_heard() { since=$(mark); key "$1"; wait_for_speech "$since" "$2"; wait_for_quiet; }
 
   echo "1. 1,5, Tab, Down (at ${SECONDS} s)"
@@ -198,7 +177,7 @@ if [ "${1:-}" = --in-session ]; then
   wait_for_speech "$since" "0,393700787401575"
 
   echo "5. 1,5x, Tab, Down (at ${SECONDS} s)"
-  key shift+Tab
+  key_heard shift+Tab "Inserire i dati da convertire"
   key ctrl+a
   type_text "1,5x"
   key_heard Tab "pulsante radio"
@@ -209,12 +188,7 @@ if [ "${1:-}" = --in-session ]; then
   wait_for_speech "$since" "non è un numero valido"
   wait_for_quiet
   key Return
-  for _ in $(seq "$STEP_POLLS"); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    in_time
-    sleep "$POLL"
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "tramela still runs after the error report"
+  wait_for 10 ended "$app_pid" || fail "tramela still runs after the error report"
   status=0
   wait "$app_pid" || status=$?
   [ "$status" -eq 1 ] || fail "after the error report tramela ended with status $status"
