@@ -29,7 +29,8 @@ constexpr int kUnseenBorderWidth = 2;
 // take. (Before the window is shown, no window system has told anything.)
 QSize frameMargins(const QWidget& window) {
   const QSize told = window.frameGeometry().size() - window.size();
-  return told.isNull() && onWayland() ? QSize(2 * kUnseenBorderWidth, 2 * kUnseenTitleBarHeight) : told;
+  if (!told.isNull() || !onWayland()) return told;
+  return {2 * kUnseenBorderWidth, 2 * kUnseenTitleBarHeight};
 }
 
 // The client size of a scrolled window that shows content within available: the content's

@@ -165,7 +165,8 @@ TEST_F(Form1CarriedResult, TheChosenButtonAloneCarriesTheResult) {
       press(step.key);
     }
     EXPECT_EQ(told(), step.told);
-    expectCarried(step.told + (*step.notified ? std::string(" notification=") + step.notified : ""));
+    expectCarried(step.told +
+                  (*step.notified ? std::string(" notification=") + step.notified : ""));
   }
   EXPECT_EQ(sinkCalls_, 1);  // abc & <b>
 }

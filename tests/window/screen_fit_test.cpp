@@ -122,7 +122,8 @@ TEST(ScreenFit, TheScrolledWindowKeepsTheKeysAndShowsEachResult) {
       QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
       // Space converts again with the focus where it was: nothing else scrolls to the button.
       for (const int from : {0, bar.maximum()}) {
-        const std::string trace = button->objectName().toStdString() + " from " + std::to_string(from);
+        const std::string trace =
+            button->objectName().toStdString() + " from " + std::to_string(from);
         bar.setValue(from);
         QTest::keyClick(button, Qt::Key_Space);
         EXPECT_TRUE(wholeInView(*fit.scroller(), label1)) << trace;
