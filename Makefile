@@ -3,35 +3,54 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-long package hostile clean \
+.PHONY: help deps build run test test-long package reprotest hostile clean \
 	deps-windows windows run-windows test-windows package-windows release \
 	windows-here run-windows-here test-windows-here package-windows-here
 
-deps:
+# Each target with its line of help (## on its line).
+help:  ## this list
+	@sed -n 's/^\([a-z-]*\):.*## /\1\t/p' Makefile | expand -t 22
+
+deps:  ## what building and testing need, installed where missing
 	./scripts/install-deps.sh
 
-build: deps
+build: deps  ## the program, in build/
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-run: build
+run: build  ## build and start the program
 	./build/app/tramela
 
 # The long randomized runs (ctest label "long") are left to `make test-long`.
-test: build
+test: build  ## every test but the long randomized runs
 	ctest --preset release -j $(JOBS) -LE long
 
-test-long: build
+test-long: build  ## the long randomized runs
 	ctest --preset release -j $(JOBS) -L long
 
-# The Debian package, build/tramela_<version>_amd64.deb (see README: Install).
-package: build
-	cd build && cpack -G DEB
+# The Debian source package of the last commit and its package for the Debian release this
+# machine runs, built by sbuild and checked as Debian does, in build-package/ (README: Install).
+VERSION = $(shell sed -n 's/^  VERSION \([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p' CMakeLists.txt)
+package:  ## the Debian package for this machine's release, in build-package/
+	mkdir -p build-package
+	git archive --prefix=tramela-$(VERSION)/ HEAD | gzip -9n >build-package/tramela-$(VERSION).tar.gz
+	JOBS=$(JOBS) ./scripts/debian-package.sh build-package/tramela-$(VERSION).tar.gz build-package
+
+# The Debian package built twice by reprotest from the last commit, varying what a build may
+# not depend on (its folder, time, user, locale, time zone, umask, file order, host name,
+# kernel, number of processors...): the two must be the same bytes.
+reprotest:  ## the Debian package built twice, varied, compared
+	./scripts/install-deps.sh package
+	rm -rf build-reprotest && mkdir build-reprotest
+	git archive --prefix=tramela/ HEAD | tar -x -C build-reprotest
+	cd build-reprotest/tramela && reprotest --verbosity 1 --min-cpus=$(JOBS) \
+	  --vary=user_group.available+=nobody:nogroup --vary=domain_host.use_sudo=1 \
+	  --build-command 'DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b --no-sign -Pnocheck' . '../*.deb'
 
 # Hostile input: every test under AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # fuzzer, which replays its corpus and fuzzes for FUZZ_SECONDS; any finding fails.
 FUZZ_SECONDS ?= 60
-hostile: deps
+hostile: deps  ## every test under the sanitizers, then the fuzzer
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS) $(SANITIZE_CTEST_ARGS)
@@ -44,20 +63,20 @@ hostile: deps
 # Debian 13 chroot (scripts/debian13-windows.sh, through sudo), which runs the *-here targets.
 IN_DEBIAN13 = ./scripts/debian13-windows.sh $(MAKE) --no-print-directory JOBS=$(JOBS)
 
-windows:
+windows:  ## tramela.exe, in build-windows/
 	$(IN_DEBIAN13) windows-here
 
-package-windows:
+package-windows:  ## the Windows zip and installer
 	$(IN_DEBIAN13) package-windows-here
 
-test-windows:
+test-windows:  ## the Windows tests, under Wine
 	$(IN_DEBIAN13) test-windows-here
 
 # tramela.exe under Wine, in a Wine prefix of the build's own, on this machine's display.
-run-windows:
+run-windows:  ## tramela.exe under Wine
 	$(IN_DEBIAN13) run-windows-here
 
-deps-windows:
+deps-windows:  ## what the Windows build needs (in Debian 13)
 	./scripts/install-deps.sh windows
 
 # A build folder made against another Qt for Windows (Debian 12's compilers made 6.4's) is
@@ -83,8 +102,8 @@ test-windows-here: package-windows-here
 # Every download of a release in dist/ (DIST=<folder> elsewhere), made from the last commit and
 # tested, the same bytes from any clone; signed with TRAMELA_SIGN_PKCS12=<file.p12>
 # TRAMELA_SIGN_PASSWORD_FILE=<file> (see docs/releases.md and scripts/release.sh).
-release: deps
+release: deps  ## every download of a release, in dist/
 	JOBS=$(JOBS) ./scripts/release.sh
 
-clean:
+clean:  ## remove every build and dist/
 	rm -rf build build-* dist

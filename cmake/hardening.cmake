@@ -1,9 +1,8 @@
 # The Linux program is built with the hardening Debian builds its packages with: every hardening
 # feature of dpkg-buildflags, all on (hardening=+all); Debian 12's lacks the stack-clash and branch
-# (control-flow) ones, which Debian 13's has. Written out here rather than read from
-# dpkg-buildflags, so that the same tree builds the same code on Debian 12 and 13 whatever builds it
-# (the release, the package, the benchmarks, a plain `cmake -B`), and with no folder in the flags:
-# dpkg-buildflags adds -ffile-prefix-map with the folder it runs in. The optimization stays CMake's.
+# (control-flow) ones, which Debian 13's has. Written out here, so that a plain `cmake -B`, the
+# release and the benchmarks get them too; a Debian package build passes dpkg-buildflags' own,
+# and what is here only adds to them. The optimization stays CMake's.
 # Left out where they do not belong: MinGW takes neither the ELF linker options nor a
 # fortified C library, and the sanitizers' and the fuzzer's own checks do the work there.
 set(hardening_default ON)
@@ -15,9 +14,18 @@ if(NOT TRAMELA_HARDEN)
   return()
 endif()
 
-# The level dpkg-buildflags sets; glibc checks nothing without optimization, and says so in a
-# warning on every file, hence not in Debug.
-add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+# The level dpkg-buildflags sets, where neither the compiler (Ubuntu's GCC sets 3) nor the flags
+# given (a Debian package build's, from dpkg-buildflags) set one already: never lowered, never
+# set twice, which warns on every file. glibc checks nothing without optimization, and says so
+# in a warning on every file, hence not in Debug.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS -O2)
+check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE\n#error unset\n#endif\nint main() {}"
+  TRAMELA_FORTIFY_GIVEN)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT TRAMELA_FORTIFY_GIVEN)
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endif()
 add_compile_options(-fstack-protector-strong -fstack-clash-protection
                     -Wformat -Werror=format-security)
 # Control-flow protection has a name of its own on each architecture.

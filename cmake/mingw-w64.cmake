@@ -18,11 +18,13 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TRAMELA_COMPILERS_ONLY TRAMELA_
 # loads the compilers from a copy of this file kept beside it, hence the guard.
 if(NOT TRAMELA_COMPILERS_ONLY AND NOT tramela_loading_qt_toolchain)
   if(NOT TRAMELA_QT_WINDOWS)
-    if("$ENV{XDG_CACHE_HOME}" STREQUAL "")
-      set(TRAMELA_QT_WINDOWS "$ENV{HOME}/.cache/tramela/qt-6.8.2-mingw-static")
-    else()
-      set(TRAMELA_QT_WINDOWS "$ENV{XDG_CACHE_HOME}/tramela/qt-6.8.2-mingw-static")
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../windows/qt-source-version qt_version)
+    string(REGEX REPLACE "[+].*" "" qt_version "${qt_version}")
+    set(cache_home "$ENV{XDG_CACHE_HOME}")
+    if(cache_home STREQUAL "")
+      set(cache_home "$ENV{HOME}/.cache")
     endif()
+    set(TRAMELA_QT_WINDOWS "${cache_home}/tramela/qt-${qt_version}-mingw-static")
   endif()
   # Debian's qt6-base links no plugin into a static program by default; the program needs
   # the windows platform plugin and the style.

@@ -65,10 +65,11 @@ configure_file(${PROJECT_SOURCE_DIR}/man/it/tramela.1.in ${PROJECT_BINARY_DIR}/m
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/windows/version.nsh @ONLY CONTENT
   "!define VERSION \"@TRAMELA_DISPLAY_VERSION@\"\n!define FILE_VERSION \"@PROJECT_VERSION_MAJOR@.@PROJECT_VERSION_MINOR@.@PROJECT_VERSION_PATCH@.@TRAMELA_VERSION_TWEAK@\"\n")
 # The Windows readme names the files of Qt's source too, the version scripts/qt-source.sh
-# fetches (qt6-base_6.8.2+dfsg-9+deb13u2.dsc and the tarballs it lists), and Qt's version.
-file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/qt-source.sh qt_source_line
-  REGEX "^readonly QT_SOURCE_VERSION=")
-string(REGEX REPLACE ".*=" "" qt_source_version "${qt_source_line}")
+# fetches (windows/qt-source-version: the .dsc and the tarballs it lists), Qt's version, and
+# the Debian release it comes from (deb13u2: Debian 13).
+file(STRINGS ${PROJECT_SOURCE_DIR}/windows/qt-source-version qt_source_version)
+string(REGEX MATCH "deb([0-9]+)u[0-9]+$" qt_debian_release "${qt_source_version}")
+set(QT_DEBIAN_RELEASE ${CMAKE_MATCH_1})
 string(REGEX REPLACE "-[^-]*$" "" qt_upstream_version "${qt_source_version}")
 string(REGEX REPLACE "[+].*" "" QT_WINDOWS_VERSION "${qt_source_version}")
 set(QT_DSC qt6-base_${qt_source_version}.dsc)

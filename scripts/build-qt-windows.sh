@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Puts Qt 6.8.2 (qtbase) for 64-bit Windows, as static libraries, into a cache folder outside
-# the checkout, and prints that folder. Does nothing when the folder is complete.
+# Puts Qt (qtbase, the version windows/qt-source-version names) for 64-bit Windows, as static
+# libraries, into a cache folder outside the checkout, and prints that folder. Does nothing when
+# the folder is complete.
 #   - Where ../shared/windows holds the prebuilt tree (with its checksum), unpacks it.
 #   - Otherwise builds it from Debian's own qt6-base source package (scripts/qt-source.sh
 #     fetches it) with the posix-thread MinGW compilers and Debian's host Qt tools: configure
@@ -9,8 +10,9 @@
 # Usage: build-qt-windows.sh            (JOBS sets the build's parallel jobs)
 set -euo pipefail
 
-readonly QT_VERSION=6.8.2
 here=$(cd "$(dirname "$0")" && pwd)
+QT_VERSION=$(sed 's/+.*//' "$here/../windows/qt-source-version")
+readonly QT_VERSION
 checkout=$(dirname "$here")
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tramela
 prefix=$cache/qt-$QT_VERSION-mingw-static

@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # Checks Tramela on a fresh Debian 13 (trixie) as on a new user's machine: in a chroot (see
-# debian13-chroot.sh), runs the README's test command on a copy of this folder, the sanitizer
-# suite and the fuzzer (make hostile, FUZZ_SECONDS, 20 by default), then makes the Debian 13
-# package there, installs it, starts it under Xvfb and drives it with the end-to-end test (it
-# converts 1,5 to 38,1 among the rest). The package is left in build/ beside Debian 12's.
-# Needs root (chroot and mounts).
+# lib/debian.sh), runs the README's test command on a copy of this folder, then the sanitizer
+# suite and the fuzzer (make hostile, FUZZ_SECONDS, 20 by default). Debian 13's package is
+# built and tested by scripts/debian-package.sh. Needs root (chroot and mounts).
 # Usage: debian13-check.sh
 # Environment: TRAMELA_CACHE (default /var/cache/tramela), JOBS (default nproc), FUZZ_SECONDS.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" debian13
-source "$root/scripts/debian13-chroot.sh"
+"$root/scripts/install-deps.sh" package
+source "$root/scripts/lib/debian.sh"
 debian13_chroot
 echo "== a fresh Debian 13 in $chroot_dir"
 
@@ -22,7 +20,7 @@ tar -C "$root" --exclude=./build --exclude='./build-*' -cf - . | tar -C "$chroot
 if [ -d "$root/../shared/testdata" ]; then
   mkdir "$chroot_dir/root/shared" && cp -a "$root/../shared/testdata" "$chroot_dir/root/shared/"
 fi
-run() { in_chroot "cd /root/tramela && $1" JOBS="${JOBS:-$(nproc)}" TRAMELA_TEST_SYSTEM_INSTALL=1; }
+run() { in_chroot "cd /root/tramela && $1" JOBS="${JOBS:-$(nproc)}"; }
 
 echo "== Debian $(in_chroot '. /etc/os-release; echo "$VERSION"'): the README's test command"
 start=$SECONDS
@@ -33,12 +31,3 @@ start=$SECONDS
 run "make hostile JOBS=\$JOBS FUZZ_SECONDS=${FUZZ_SECONDS:-20}"
 echo "== make hostile on Debian 13: $((SECONDS - start)) s"
 
-echo "== Debian 13: its own package, installed and driven"
-run 'make package >/root/package.log 2>&1 || { cat /root/package.log >&2; exit 1; }
-     deb=$(ls build/tramela_*+deb13_amd64.deb)
-     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "./$deb" \
-       >/root/apt.log 2>&1 || { cat /root/apt.log >&2; exit 1; }
-     cd build/tests/e2e && /root/tramela/tests/e2e/tramela_e2e.sh /usr/bin/tramela ./send_close_request'
-mkdir -p "$root/build"
-cp "$chroot_dir"/root/tramela/build/tramela_*+deb13_amd64.deb "$root/build/"
-echo "== Debian 13: PASS ($(basename "$chroot_dir"/root/tramela/build/tramela_*+deb13_amd64.deb))"

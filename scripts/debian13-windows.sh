@@ -2,14 +2,14 @@
 # Runs COMMAND where the Windows program is made: in Debian 13, whose MinGW-w64 (GCC 14) built
 # the static Qt for Windows that tramela.exe links, and whose Wine runs its tests. On Debian 13
 # COMMAND runs as it is. Elsewhere (Debian 12) it runs in a fresh Debian 13 chroot (see
-# debian13-chroot.sh) holding the Windows packages (install-deps.sh windows), with this
+# lib/debian.sh) holding the Windows packages (install-deps.sh windows), with this
 # checkout, ../shared beside it and the cache folder bound at their own paths, in the same
 # folder, as the user who called (through sudo, as the chroot needs root), so that what it
 # writes is the caller's as if made here. The X display is passed on where there is one.
 # Usage: debian13-windows.sh COMMAND [ARGUMENT...]
 # Environment passed on: JOBS, SOURCE_DATE_EPOCH, TZ, LC_ALL, DISPLAY, XAUTHORITY, CI,
 # TRAMELA_RELEASE_TESTS, TRAMELA_SIGN_PKCS12, TRAMELA_SIGN_PASSWORD_FILE,
-# TRAMELA_SIGN_TIMESTAMP_URL; TRAMELA_CACHE as debian13-chroot.sh reads it.
+# TRAMELA_SIGN_TIMESTAMP_URL; TRAMELA_CACHE as lib/debian.sh reads it.
 set -euo pipefail
 
 [ "$(. /etc/os-release && echo "$VERSION_ID")" = 13 ] && exec "$@"
@@ -28,16 +28,10 @@ here=$(pwd)
 home=${HOME:-/root}
 # The cache of the Qt for Windows and of Qt's source (build-qt-windows.sh, qt-source.sh).
 windows_cache=${XDG_CACHE_HOME:-$home/.cache}/tramela
-"$root/scripts/install-deps.sh" debian13
-source "$root/scripts/debian13-chroot.sh"
+"$root/scripts/install-deps.sh" package
+source "$root/scripts/lib/debian.sh"
 debian13_chroot
 
-bind() {  # PATH [TARGET]: PATH of this machine at TARGET (its own path) in the chroot
-  local target=$chroot_dir${2:-$1}
-  if [ -d "$1" ]; then mkdir -p "$target"; else mkdir -p "$(dirname "$target")" && touch "$target"; fi
-  mount --bind "$1" "$target"
-  mounted+=("$target")
-}
 bind "$root"
 [ -d "$root/../shared" ] && bind "$(realpath "$root/../shared")" "$(dirname "$root")/shared"
 case "$here/" in "$root"/*) ;; *) bind "$here" ;; esac
@@ -50,9 +44,9 @@ for file in "${XAUTHORITY:-}" "${TRAMELA_SIGN_PKCS12:-}" "${TRAMELA_SIGN_PASSWOR
 done
 
 # The Windows packages, and the source entries through which qt-source.sh fetches Qt's source.
-in_chroot "cd '$root'
+quietly in_chroot "cd '$root'
   sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/tramela-deb-src.list
-  ./scripts/install-deps.sh windows >/root/apt.log 2>&1 || { cat /root/apt.log >&2; exit 1; }
+  ./scripts/install-deps.sh windows
   mkdir -p '$home' && chown $uid:$gid '$home'
   getent passwd $uid >/dev/null || echo 'tramela:x:$uid:$gid::$home:/bin/bash' >>/etc/passwd
   getent group $gid >/dev/null || echo 'tramela:x:$gid:' >>/etc/group"

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 or 13 packages that building, running and testing Tramela need; with
 # the argument "windows", those that cross-building, testing and packaging the Windows
-# program need; with "release", those that checking a release needs; with "debian13", those
-# that the Debian 13 chroot needs (scripts/debian13-chroot.sh); with "package", only those
-# that building the program and its Debian package needs. Runs apt-get directly as root,
-# through sudo otherwise; does nothing when all are present.
-# Usage: install-deps.sh [windows|release|debian13|package]
+# program need; with "release", those that checking a release needs; with "package", those
+# that building and checking the Debian packages, and the Debian 13 chroot, need. Runs apt-get
+# directly as root, through sudo otherwise; does nothing when all are present.
+# Usage: install-deps.sh [windows|release|package]
 set -euo pipefail
 
 packages=(
@@ -34,13 +33,10 @@ packages=(
   orca speech-dispatcher at-spi2-core openbox dbus
   # and the Italian locale that Orca speaks under, built from the locales package's sources
   locales
-  # Windows version resource check, desktop metadata checks; cpack's Debian package reads
-  # the program's dependencies with file and dpkg-shlibdeps
-  binutils-mingw-w64-x86-64 desktop-file-utils appstream file dpkg-dev
-  # Debian's own checker for the package, and man and groff, which render the manual pages
-  # for the test as they do for a reader; devscripts holds hardening-check, which reads the
-  # packaged program's hardening
-  lintian man-db groff-base devscripts
+  # Windows version resource check, desktop metadata checks
+  binutils-mingw-w64-x86-64 desktop-file-utils appstream
+  # man and groff, which render the manual pages for the test as they do for a reader
+  man-db groff-base
 )
 
 # The Windows program, made in Debian 13 (scripts/debian13-windows.sh installs these there, in
@@ -61,14 +57,14 @@ windows_packages=(
 )
 # A release is checked by making it twice from two clones; diffoscope shows what differs.
 release_packages=(git diffoscope-minimal)
-# A Debian 13 made from scratch, to check the program there (scripts/debian13-check.sh).
-debian13_packages=(debootstrap)
-package_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
-                  qt6-translations-l10n libgl-dev file dpkg-dev)
+# The Debian systems the packages are built and tested in (lib/debian.sh): made by mmdebstrap,
+# built in by sbuild, tested in by autopkgtest and apt; checked by blhc and hardening-check
+# (devscripts); the apt repository is written by apt-ftparchive (apt-utils), signed with gpg.
+package_packages=(mmdebstrap uidmap zstd sbuild autopkgtest blhc devscripts dpkg-dev debhelper reprotest
+                  apt-utils gpg python3 sudo)
 case "${1:-}" in
   windows) packages=("${windows_packages[@]}") ;;
   release) packages=("${release_packages[@]}") ;;
-  debian13) packages=("${debian13_packages[@]}") ;;
   package) packages=("${package_packages[@]}") ;;
 esac
 

@@ -8,7 +8,8 @@ set -euo pipefail
 
 # The source package the prebuilt Qt for Windows was built from (see ../shared/windows), in
 # Debian 13: run where that is the machine's release (scripts/debian13-windows.sh).
-readonly QT_SOURCE_VERSION=6.8.2+dfsg-9+deb13u2
+QT_SOURCE_VERSION=$(cat "$(dirname "$0")/../windows/qt-source-version")
+readonly QT_SOURCE_VERSION
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tramela/qt6-base-source-${QT_SOURCE_VERSION%%+*}
 dsc=$cache/qt6-base_${QT_SOURCE_VERSION}.dsc
 

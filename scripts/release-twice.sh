@@ -25,14 +25,14 @@ echo "release-twice.sh: the first release took ${first} s, the second $((SECONDS
 
 one=$work/one/tramela/dist two=$work/two/more/tramela-again/dist
 status=0
-diff <(ls "$one") <(ls "$two") || { echo "release-twice.sh: the two dist/ hold other files" >&2; status=1; }
-for file in "$one"/*; do
-  name=$(basename "$file")
-  if ! cmp -s "$file" "$two/$name"; then
+files() { (cd "$1" && find . -type f | sort); }
+diff <(files "$one") <(files "$two") || { echo "release-twice.sh: the two dist/ hold other files" >&2; status=1; }
+for name in $(files "$one"); do
+  if ! cmp -s "$one/$name" "$two/$name"; then
     echo "release-twice.sh: $name differs between the two releases:" >&2
-    diffoscope --text - "$file" "$two/$name" | head -n 200 >&2 || true
+    diffoscope --text - "$one/$name" "$two/$name" | head -n 200 >&2 || true
     status=1
   fi
 done
-[ $status = 1 ] || echo "release-twice.sh: the two releases are the same bytes ($(ls "$one" | wc -l) files)"
+[ $status = 1 ] || echo "release-twice.sh: the two releases are the same bytes ($(files "$one" | wc -l) files)"
 exit $status

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Makes every download of a release in DIST (dist/ by default), from the last commit, not from
-# the work tree: the source tarball (git archive), then, built from that tarball unpacked, the
-# Debian packages for Debian 12 and 13, the Windows zip and installer; Debian's qt6-base
-# source package (the Qt that tramela.exe links); SHA256SUMS over the rest. The same commit gives the same bytes from any
-# clone at any time: every time written is SOURCE_DATE_EPOCH, the last commit's time unless set.
+# the work tree: the source tarball (git archive); from it, the Debian source package and its
+# packages for Debian 12 and 13 (scripts/debian-package.sh), and the apt repository of them in
+# DIST/apt (scripts/apt-repository.sh); the Windows zip and installer, and Debian's qt6-base
+# source package (the Qt that tramela.exe links); SHA256SUMS over the files beside it. The same
+# commit gives the same bytes from any clone at any time: every time written is
+# SOURCE_DATE_EPOCH, the last commit's time unless set.
 # With TRAMELA_SIGN_PKCS12 and TRAMELA_SIGN_PASSWORD_FILE (optional TRAMELA_SIGN_TIMESTAMP_URL)
-# tramela.exe and the installer are signed with Authenticode (see windows/sign.sh).
+# tramela.exe and the installer are signed with Authenticode (see windows/sign.sh); with
+# TRAMELA_SIGN_OPENPGP=<secret key file>, the apt repository with that OpenPGP key.
 # TRAMELA_RELEASE_TESTS=0 skips the tests (for a second build that is only compared).
 # Usage: release.sh            (JOBS sets the build's parallel jobs)
 set -euo pipefail
@@ -63,22 +66,16 @@ mkdir -p "$work"
 tar -xzf "$dist/$name.tar.gz" -C "$work"
 src=$work/$name
 
-cmake --preset release -S "$src" -DTRAMELA_BUILD_BENCH=OFF "${testing[@]}"
-cmake --build "$src/build" -j "$jobs"
-[ "$tests" = 0 ] || ctest --test-dir "$src/build" -j "$jobs" -LE long --output-on-failure
-(cd "$src/build" && cpack -G DEB)
-cp "$src/build/tramela_${version}_amd64.deb" "$dist/"
-# Debian 13's own package, built there against its Qt from the same tarball (as root, for the
-# chroot; its tests run in scripts/debian13-check.sh).
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-"${sudo[@]}" env JOBS="$jobs" SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
-  ./scripts/debian13-package.sh "$dist/$name.tar.gz" "$dist"
+JOBS=$jobs TRAMELA_PACKAGE_TESTS=$tests \
+  ./scripts/debian-package.sh "$dist/$name.tar.gz" "$dist" bookworm trixie
+./scripts/apt-repository.sh "$dist/apt" "$dist"/tramela_*.deb
 
 # The Windows zip and installer, and the source of the Qt they hold, made in Debian 13 (as root,
 # through sudo, for its chroot on Debian 12).
 JOBS=$jobs ./scripts/debian13-windows.sh ./scripts/release-windows.sh "$src" "${testing[@]}" "${sign[@]}"
 cp "$src"/windows-dist/* "$dist/"
 
-(cd "$dist" && ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
+(cd "$dist" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | sort |
+  xargs sha256sum >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
 echo "release.sh: $name in $dist (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH):"
 (cd "$dist" && ls -l)

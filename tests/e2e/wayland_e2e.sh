@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Usage: wayland_e2e.sh TRAMELA. The program as a Wayland client (scripts/wayland-session.sh) on
+# Usage: wayland_e2e.sh TRAMELA. The program as a Wayland client (scripts/lib/wayland.sh) on
 # sway, 1024 x 768 at scale 2: keyboard, clipboard, status 0 on close, 1 after the error report;
 # with less room than it needs (sway at scale 2 on 600 x 420, floating, and 800 x 420, tiled, and at 1.4,
 # floating; mutter on 1366 x 768 at scale 2): each result whole (its pure red pixels counted; the
 # logo's red lies farther above than the output is tall), sway's frame of the window (title bar
 # and border) on the output. Leaves wayland-* here.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/wayland-session.sh"
+source "$(dirname "$0")/../../scripts/lib/wayland.sh"
 source "$(dirname "$0")/form1_points.sh"
 ! tool=$(missing_tool) || { echo "skipped: no $tool (scripts/install-deps.sh)"; exit 77; }
 readonly APP_ID=it.tramela.Tramela RED='#FF0000'

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Configures a copy of the sources with another version in project() and finds it in every
 # file made from it: the Windows version record and the program's version header, the
-# installer's version, the Debian package's version, the manual pages, the Windows readme,
-# and, with NEWS.md's new entry, the Debian changelog and the AppStream releases. Without that
-# entry, configuring stops.
+# installer's version, the manual pages, the Windows readme, and, with NEWS.md's new entry,
+# the AppStream releases. Without that entry, configuring stops.
 # Usage: other_version_test.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -12,13 +11,6 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 configure() { cmake -S "$copy" -B "$1" -DBUILD_TESTING=OFF -DTRAMELA_BUILD_BENCH=OFF >"$1.log" 2>&1; }
-# The Debian release the package is made for, this machine's, and the version's suffix there.
-case $(. /etc/os-release && echo "$ID $VERSION_ID") in
-  "debian 12") suite=bookworm deb="" ;;
-  "debian 13") suite=trixie deb=+deb13 ;;
-  *) echo "FAIL: no expected suite for this system" >&2; exit 1 ;;
-esac
-
 # project() version, the release's, the version shown, the version record's numbers.
 for case in 12.3.4.5:12.3.4:12.03:12,3,4,5 2.10.0:2.10.0:2.10:2,10,0,0; do
   IFS=: read -r version short shown numbers <<<"$case"
@@ -44,17 +36,12 @@ app/tramela.rc|"FileVersion", "$shown"
 app/version.h|"$shown"
 windows/version.nsh|!define VERSION "$shown"
 windows/version.nsh|!define FILE_VERSION "${numbers//,/.}"
-CPackConfig.cmake|set(CPACK_PACKAGE_VERSION "$short$deb")
 man/tramela.1|.TH TRAMELA 1 2031-02-03 "Tramela $short"
 man/it/tramela.1|.TH TRAMELA 1 2031-02-03 "Tramela $short"
 windows/LEGGIMI.txt|Tramela $shown -
 windows/LEGGIMI.txt|tramela-$short.tar.gz
-desktop/changelog|  * Something new; and more.
 desktop/it.tramela.Tramela.metainfo.xml|<li>Something new; and more.</li>
 EOT
-  [ "$(head -n1 "$b/desktop/changelog")" = "tramela ($short$deb) $suite; urgency=medium" ] ||
-    fail "$version: the changelog does not open with $short: $(head -n1 "$b/desktop/changelog")"
-  grep -q "^tramela (1.0.0$deb) " "$b/desktop/changelog" || fail "$version: the changelog lost 1.0.0"
   releases=$(grep -o '<release version="[^"]*" date="[^"]*"' "$b/desktop/it.tramela.Tramela.metainfo.xml" | tr '\n' ' ')
   [[ "$releases" == "<release version=\"$short\" date=\"2031-02-03\" <release version=\"1.0.0\""* ]] ||
     fail "$version: the AppStream releases are $releases"

@@ -13,7 +13,7 @@ A qt_attribution.json entry counts when one of its files (its "Files", else ever
 folder) was compiled into a loaded object, or is named by the source of one (a header it
 includes, a picture its resource list holds).
 
-Usage: windows-notices.py MAP QT_PREFIX QT_SOURCE_DIR OUTPUT [EMBEDDED_FILE...]
+Usage: notices.py MAP QT_PREFIX QT_SOURCE_DIR OUTPUT [EMBEDDED_FILE...]
   MAP            the linker's map (-Wl,-Map) of tramela.exe
   QT_PREFIX      the static Qt that was linked
   QT_SOURCE_DIR  the folder holding qt6-base's .dsc and tarballs
@@ -241,7 +241,7 @@ def main():
                 files, "", "", [text.read()]))
 
     if unrecorded:
-        sys.exit("windows-notices.py: no record of " + ", ".join(sorted(unrecorded)))
+        sys.exit("notices.py: no record of " + ", ".join(sorted(unrecorded)))
     with open(output, "w") as out:
         out.write("Tramela for Windows: the notices of the third-party software in tramela.exe\n\n")
         out.write("\n".join(sections))

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Makes the Debian source package of a release tarball (TARBALL, tramela-1.0.0.tar.gz, is its
+# orig tarball) and, with sbuild, in a clean chroot of each DIST (see lib/debian.sh) with no
+# network, its binary package for that release: the source 1.0.0-0~1 builds 1.0.0-0~1~deb12u1
+# for bookworm and 1.0.0-0~1~deb13u1 for trixie, which Debian's own 1.0.0-1 supersedes
+# (docs/packaging.md). Writes the .dsc, its tarballs and the .debs into OUTDIR.
+# Unless TRAMELA_PACKAGE_TESTS=0 (then built with the nocheck profile), checks them as Debian
+# does: the test suite while building (dh_auto_test), blhc on the build log, hardening-check on
+# the program, Debian 13's lintian on every .changes, autopkgtest on the installed package in a
+# clean testbed of each DIST, and the apt repository (tests/debian/apt_repository_test.sh).
+# Usage: debian-package.sh TARBALL OUTDIR [DIST...]   (DIST: this machine's release by default)
+# Environment: JOBS (default nproc), TRAMELA_PACKAGE_TESTS.
+set -euo pipefail
+
+tarball=$(realpath "$1")
+out=$(realpath -m "$2")
+shift 2
+dists=("$@")
+[ ${#dists[@]} -gt 0 ] || dists=("$(. /etc/os-release && echo "$VERSION_CODENAME")")
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/debian.sh"
+"$root/scripts/install-deps.sh" package
+tests=${TRAMELA_PACKAGE_TESTS:-1}
+# sbuild and mmdebstrap map the chroot's users onto the caller's subordinate ids.
+grep -qs "^$(id -un):" /etc/subuid ||
+  sudo usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$(id -un)"
+
+name=$(basename "$tarball" .tar.gz)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$tarball" "$work/tramela_${name#tramela-}.orig.tar.gz"
+tar -C "$work" -xzf "$tarball"
+# debian/ is left out of the tarball (.gitattributes): it comes from the last commit.
+mkdir "$work/$name/debian"
+git -C "$root" archive HEAD:debian | tar -x -C "$work/$name/debian"
+version=$(dpkg-parsechangelog -l "$work/$name/debian/changelog" -S Version)
+(cd "$work" && quietly dpkg-source -b "$name" &&
+  cd "$name" && dpkg-genchanges -S -q >"../tramela_${version}_source.changes")
+dsc=$work/tramela_$version.dsc
+mkdir -p "$out"
+cp "$dsc" "$work"/tramela_"${version%-*}".orig.tar.gz "$work/tramela_$version.debian.tar.xz" "$out/"
+
+profile=()
+[ "$tests" != 0 ] || profile=(--profiles=nocheck)
+for dist in "${dists[@]}"; do
+  case $dist in bookworm) number=12 ;; trixie) number=13 ;; *) echo "no Debian release $dist" >&2; exit 1 ;; esac
+  echo "== sbuild $dist: tramela $version~deb${number}u1"
+  debian_tarball "$dist" >/dev/null
+  # The entry sbuild adds for the version keeps the source's date: the same bytes every time.
+  (cd "$work" && quietly sbuild --chroot-mode=unshare \
+    --dist="$dist" --arch=amd64 --append-to-version="~deb${number}u1" \
+    --maintainer="$(dpkg-parsechangelog -l "$name/debian/changelog" -S Maintainer)" \
+    --binNMU-timestamp="$(dpkg-parsechangelog -l "$name/debian/changelog" -S Timestamp)" \
+    --jobs="${JOBS:-$(nproc)}" --no-run-lintian --no-run-autopkgtest --no-run-piuparts \
+    "${profile[@]}" "$dsc")
+  deb=tramela_${version}~deb${number}u1_amd64.deb
+  cp "$work/$deb" "$out/"
+  [ "$tests" != 0 ] || continue
+
+  echo "== $deb: blhc, hardening-check, autopkgtest"
+  # AUTOMOC asks the compiler for its predefined macros (c++ -dM -E): it compiles nothing.
+  blhc --all --ignore-line '.* -dM -E .*' "$work/tramela_${version}~deb${number}u1_amd64.build"
+  dpkg-deb -x "$work/$deb" "$work/$dist"
+  program=$work/$dist/usr/bin/tramela
+  # Control-flow protection is read from the landing pads (docs/packaging.md).
+  hardening-check --nocfprotection "$program"
+  pads=$(objdump -d "$program" | grep -c endbr64 || true)
+  functions=$(readelf --debug-dump=frames "$program" | grep -c ' FDE ' || true)
+  [ $((2 * pads)) -ge "$functions" ] ||
+    { echo "no control-flow protection: $pads endbr64 for $functions functions" >&2; exit 1; }
+  quietly autopkgtest --apt-upgrade "$work/$deb" "$dsc" -- unshare --release "$dist" --tarball "$(debian_tarball "$dist")"
+done
+[ "$tests" != 0 ] || exit 0
+
+# Debian 13's lintian, as a maintainer runs it: nothing may be left but what debian/ overrides.
+echo "== lintian (Debian 13's) on the source and $(ls "$work"/*_amd64.changes | wc -l) binary uploads"
+mmdebstrap --variant=apt --mode=unshare --include=lintian --quiet \
+  --customize-hook="mkdir -p \"\$1/upload\"" \
+  --customize-hook="sync-in '$work' /upload" \
+  --customize-hook='chroot "$1" lintian --pedantic --display-info --fail-on error,warning,info,pedantic /upload/*.changes' \
+  trixie /dev/null "$(debian_mirror)"
+echo "lintian: nothing to report"
+"$root/tests/debian/apt_repository_test.sh" "$out" "${dists[@]}"

@@ -1,0 +1,91 @@
+# Sourced by the scripts that work in a fresh Debian: the system tarballs, a Debian 13 chroot
+# to run commands in, and the helpers they share.
+#   debian_tarball DIST   a minimal build system of DIST (bookworm, trixie), made once by
+#                         mmdebstrap from this machine's Debian mirror and kept where sbuild
+#                         and autopkgtest look: ~/.cache/sbuild/DIST-amd64.tar.zst
+#   debian13_chroot       a fresh Debian 13 (trixie) from that tarball in $chroot_dir, with
+#                         /proc, /sys and /dev, thrown away when the script ends (needs root)
+#   in_chroot COMMAND [VAR=value...]   the bash COMMAND there, as root, in a clean environment
+#   bind PATH [TARGET]    PATH of this machine at TARGET (PATH by default) in the chroot
+#   quietly COMMAND...    COMMAND with its output kept back, shown only if it fails
+# Downloaded packages are kept in TRAMELA_CACHE (default /var/cache/tramela), so that a later
+# run downloads only what changed.
+
+cache=${TRAMELA_CACHE:-/var/cache/tramela}
+chroot_dir=""
+mounted=()
+
+quietly() {
+  local log status=0
+  log=$(mktemp)
+  "$@" >"$log" 2>&1 || status=$?
+  [ "$status" = 0 ] || cat "$log" >&2
+  rm -f "$log"
+  return "$status"
+}
+
+# The Debian mirror this machine installs from.
+debian_mirror() {
+  local uri
+  uri=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
+        awk '/^(URIs:|deb )/ { for (i = 2; i <= NF; i++) if ($i ~ "^https?://.*/debian/?$") { print $i; exit } }')
+  echo "${uri:-http://deb.debian.org/debian}"
+}
+
+debian_tarball() {
+  local tarball=$HOME/.cache/sbuild/$1-amd64.tar.zst
+  if [ ! -f "$tarball" ]; then
+    mkdir -p "$(dirname "$tarball")"
+    echo "== mmdebstrap $1 from $(debian_mirror), kept in $tarball" >&2
+    quietly mmdebstrap --variant=buildd --mode=unshare "$1" "$tarball.part.tar.zst" \
+      "$(debian_mirror)" && mv "$tarball.part.tar.zst" "$tarball"
+  fi
+  echo "$tarball"
+}
+
+debian13_cleanup() {
+  local i
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}" || true
+  done
+  mounted=()
+  [ -n "$chroot_dir" ] || return 0
+  # Never delete through a mount that is still there: /dev and /sys are the machine's own.
+  if findmnt -rn -o TARGET | grep -q "^$chroot_dir"; then
+    echo "debian.sh: still mounted under $chroot_dir; left in place" >&2
+  else
+    rm -rf "$chroot_dir"
+  fi
+}
+
+bind() {
+  local target=$chroot_dir${2:-$1}
+  if [ -d "$1" ]; then mkdir -p "$target"; else mkdir -p "$(dirname "$target")" && touch "$target"; fi
+  mount --rbind "$1" "$target"
+  mount --make-rslave "$target"
+  mounted+=("$target")
+}
+
+debian13_chroot() {
+  local pristine
+  [ "$(id -u)" -eq 0 ] || { echo "debian.sh: needs root (chroot and mounts)" >&2; return 1; }
+  pristine=$(debian_tarball trixie)
+  mkdir -p "$cache/debian13-apt-archives"
+  chroot_dir=$(mktemp -d "$cache/run.XXXXXX")
+  trap debian13_cleanup EXIT
+  tar -C "$chroot_dir" --zstd -xf "$pristine"
+  # Its root as a system's is (mktemp makes it 700): a test's user reaches /usr.
+  chmod 755 "$chroot_dir"
+  mount -t proc proc "$chroot_dir/proc" && mounted+=("$chroot_dir/proc")
+  bind /sys
+  bind /dev              # with /dev/pts and /dev/shm, which Xvfb and Qt use
+  bind "$cache/debian13-apt-archives" /var/cache/apt/archives
+  cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+}
+
+in_chroot() {
+  local command=$1
+  shift
+  chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 "$@" bash -euo pipefail -c "$command"
+}
