@@ -77,7 +77,7 @@ echo "== lintian (Debian 13's) on the source and $(ls "$work"/*_amd64.changes | 
 mmdebstrap --variant=apt --mode=unshare --include=lintian --quiet \
   --customize-hook="mkdir -p \"\$1/upload\"" \
   --customize-hook="sync-in '$work' /upload" \
-  --customize-hook='chroot "$1" lintian --pedantic --display-info --fail-on error,warning,info,pedantic /upload/*.changes' \
+  --customize-hook='chroot "$1" sh -c "lintian --pedantic --display-info --fail-on error,warning,info,pedantic /upload/*.changes"' \
   trixie /dev/null "$(debian_mirror)"
 echo "lintian: nothing to report"
 "$root/tests/debian/apt_repository_test.sh" "$out" "${dists[@]}"
