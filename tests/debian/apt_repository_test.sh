@@ -15,7 +15,8 @@ server=""
 trap '[ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 
 export GNUPGHOME=$work/gnupg
-mkdir -m 700 "$GNUPGHOME" "$work/keys"
+mkdir -m 700 "$GNUPGHOME"
+mkdir -m 755 "$work/keys"
 for who in ours stranger; do
   gpg --batch --quiet --passphrase '' --quick-gen-key "$who@tramela.invalid" ed25519 sign never
   gpg --batch --export "$who@tramela.invalid" >"$work/keys/$who.gpg"
@@ -33,7 +34,7 @@ set -eu
 export DEBIAN_FRONTEND=noninteractive
 # Whether apt takes tramela from REPOSITORY with signed-by KEY.
 takes() {
-  echo "deb [signed-by=/keys/\$2.gpg] http://127.0.0.1:$port/\$1 \$RELEASE main" >/etc/apt/sources.list.d/tramela.list
+  echo "deb [signed-by=/etc/apt/keyrings/\$2.gpg] http://127.0.0.1:$port/\$1 \$RELEASE main" >/etc/apt/sources.list.d/tramela.list
   apt-get update -q >/tmp/update.log 2>&1 || true
   apt-get install -q -s tramela >/dev/null 2>&1
 }
@@ -49,7 +50,7 @@ echo "\$RELEASE: apt refused the changed and the foreign repository, installed, 
 STEPS
 for release in "$@"; do
   mmdebstrap --variant=apt --mode=unshare --quiet \
-    --customize-hook="mkdir -p \"\$1/keys\"" --customize-hook="sync-in '$work/keys' /keys" --customize-hook="copy-in '$work/steps.sh' /" \
+    --customize-hook="sync-in '$work/keys' /etc/apt/keyrings" --customize-hook="copy-in '$work/steps.sh' /" \
     --customize-hook="chroot \"\$1\" env RELEASE=$release sh /steps.sh" \
     "$release" /dev/null "$(debian_mirror)"
 done
