@@ -36,16 +36,9 @@ package:  ## the Debian package for this machine's release, in build-package/
 	git archive --prefix=tramela-$(VERSION)/ HEAD | gzip -9n >build-package/tramela-$(VERSION).tar.gz
 	JOBS=$(JOBS) ./scripts/debian-package.sh build-package/tramela-$(VERSION).tar.gz build-package
 
-# The Debian package built twice by reprotest from the last commit, varying what a build may
-# not depend on (its folder, time, user, locale, time zone, umask, file order, host name,
-# kernel, number of processors...): the two must be the same bytes.
+# The Debian package built twice by reprotest, varied; the same bytes (scripts/reprotest.sh).
 reprotest:  ## the Debian package built twice, varied, compared
-	./scripts/install-deps.sh package
-	rm -rf build-reprotest && mkdir build-reprotest
-	git archive --prefix=tramela/ HEAD | tar -x -C build-reprotest
-	cd build-reprotest/tramela && reprotest --verbosity 1 --min-cpus=$(JOBS) \
-	  --vary=user_group.available+=nobody:nogroup --vary=domain_host.use_sudo=1 \
-	  --build-command 'DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b --no-sign -Pnocheck' . '../*.deb'
+	./scripts/reprotest.sh
 
 # Hostile input: every test under AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # fuzzer, which replays its corpus and fuzzes for FUZZ_SECONDS; any finding fails.
