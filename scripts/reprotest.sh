@@ -19,7 +19,13 @@ git -C "$root" archive HEAD:debian | tar -x -C "$work/tramela/debian"
 # refuses ("a remote host may only be specified when listing privileges"): the host goes.
 printf '#!/bin/sh\n[ "$1" != -h ] || shift 2\nexec /usr/bin/sudo "$@"\n' >"$work/bin/sudo"
 chmod 755 "$work/bin/sudo"
+# The file order is varied by disorderfs, run as that user: Debian's udev gives /dev/fuse mode
+# 0666, a container without udev may not (seen: 0600 on CI's machines).
+[ "$(stat -c %a /dev/fuse)" = 666 ] || { echo "reprotest.sh: /dev/fuse made 0666, as udev makes it"; chmod 666 /dev/fuse; }
 cd "$work/tramela"
+# debian/rules binary as dpkg-buildpackage runs it, without the .buildinfo, which dpkg-genbuildinfo
+# (Debian 12) cannot move beside the disorderfs mount as nobody ("Operation not permitted").
 PATH=$work/bin:$PATH reprotest --verbosity 1 \
   --vary=user_group.available+=nobody:nogroup --vary=domain_host.use_sudo=1 \
-  --build-command 'DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b --no-sign -Pnocheck' . '../*.deb'
+  --build-command 'DEB_RULES_REQUIRES_ROOT=no DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck debian/rules binary' \
+  . '../*.deb'
