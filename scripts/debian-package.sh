@@ -21,9 +21,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian.sh"
 "$root/scripts/install-deps.sh" package
 tests=${TRAMELA_PACKAGE_TESTS:-1}
-# sbuild and mmdebstrap map the chroot's users onto the caller's subordinate ids.
-grep -qs "^$(id -un):" /etc/subuid ||
-  sudo usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$(id -un)"
 
 name=$(basename "$tarball" .tar.gz)
 work=$(mktemp -d)

@@ -33,7 +33,11 @@ debian_mirror() {
 }
 
 debian_tarball() {
-  local tarball=$HOME/.cache/sbuild/$1-amd64.tar.zst
+  local tarball=$HOME/.cache/sbuild/$1-amd64.tar.zst sudo=()
+  # mmdebstrap and sbuild map the chroot's users onto the caller's subordinate ids.
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  grep -qs "^$(id -un):" /etc/subuid ||
+    "${sudo[@]}" usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$(id -un)"
   if [ ! -f "$tarball" ]; then
     mkdir -p "$(dirname "$tarball")"
     echo "== mmdebstrap $1 from $(debian_mirror), kept in $tarball" >&2
