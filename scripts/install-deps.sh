@@ -59,9 +59,12 @@ windows_packages=(
 release_packages=(git diffoscope-minimal)
 # The Debian systems the packages are built and tested in (lib/debian.sh): made by mmdebstrap,
 # built in by sbuild, tested in by autopkgtest and apt; checked by blhc and hardening-check
-# (devscripts); the apt repository is written by apt-ftparchive (apt-utils), signed with gpg.
-package_packages=(mmdebstrap uidmap zstd sbuild autopkgtest blhc devscripts dpkg-dev debhelper reprotest
-                  apt-utils gpg python3 sudo)
+# (devscripts); the apt repository is written by apt-ftparchive (apt-utils), signed with gpg;
+# reprotest varies the file order with disorderfs, the time with faketime, the locale with
+# locales-all and the user through sudo, and diffoscope shows what differs.
+package_packages=(mmdebstrap uidmap zstd sbuild autopkgtest blhc devscripts dpkg-dev debhelper
+                  apt-utils gpg gpg-agent python3 reprotest disorderfs faketime locales-all sudo
+                  diffoscope-minimal)
 case "${1:-}" in
   windows) packages=("${windows_packages[@]}") ;;
   release) packages=("${release_packages[@]}") ;;
