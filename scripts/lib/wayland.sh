@@ -69,7 +69,7 @@ start_sway() {  # mode, scale, [configuration line]
 }
 
 start_mutter() {  # mode, scale
-  source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xvfb_display.sh"
+  source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/xvfb_display.sh"
   start_xvfb "${1}x24" || return 1
   compositor_pids+=("$xvfb_pid")
   start_with_compositor dbus-daemon --session --nofork --nopidfile \
