@@ -54,6 +54,7 @@ for dist in "${dists[@]}"; do
   cp "$work/$deb" "$out/"
   [ "$tests" != 0 ] || continue
 
+  echo "== $deb: dh_auto_test: $(grep -h "% tests passed" "$work/tramela_${version}~deb${number}u1_amd64.build")"
   echo "== $deb: blhc, hardening-check, autopkgtest"
   # AUTOMOC asks the compiler for its predefined macros (c++ -dM -E): it compiles nothing.
   blhc --all --ignore-line '.* -dM -E .*' "$work/tramela_${version}~deb${number}u1_amd64.build"
