@@ -30,11 +30,13 @@ test-long: build  ## the long randomized runs
 
 # The Debian source package of the last commit and its package for the Debian release this
 # machine runs, built by sbuild and checked as Debian does, in build-package/ (README: Install).
-VERSION = $(shell sed -n 's/^  VERSION \([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p' CMakeLists.txt)
 package:  ## the Debian package for this machine's release, in build-package/
 	mkdir -p build-package
-	git archive --prefix=tramela-$(VERSION)/ HEAD | gzip -9n >build-package/tramela-$(VERSION).tar.gz
-	JOBS=$(JOBS) ./scripts/debian-package.sh build-package/tramela-$(VERSION).tar.gz build-package
+	version=$$(./scripts/version.sh) && \
+	  git archive --prefix=tramela-$$version/ -o build-package/tramela-$$version.tar HEAD && \
+	  gzip -9nf build-package/tramela-$$version.tar && \
+	  JOBS=$(JOBS) ./scripts/debian-package.sh build-package/tramela-$$version.tar.gz build-package \
+	    "$$(. /etc/os-release && echo "$$VERSION_CODENAME")"
 
 # The Debian package built twice by reprotest, varied; the same bytes (scripts/reprotest.sh).
 reprotest:  ## the Debian package built twice, varied, compared

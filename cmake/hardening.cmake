@@ -1,8 +1,8 @@
 # The Linux program is built with the hardening Debian builds its packages with: every hardening
-# feature of dpkg-buildflags, all on (hardening=+all); Debian 12's lacks the stack-clash and branch
-# (control-flow) ones, which Debian 13's has. Written out here, so that a plain `cmake -B`, the
-# release and the benchmarks get them too; a Debian package build passes dpkg-buildflags' own,
-# and what is here only adds to them. The optimization stays CMake's.
+# feature of Debian 13's dpkg-buildflags (hardening=+all), written out here so that a plain
+# `cmake -B`, `make build` and the benchmarks get them too. A Debian package
+# build takes dpkg-buildflags' flags alone and turns this off (debian/rules). The optimization
+# stays CMake's.
 # Left out where they do not belong: MinGW takes neither the ELF linker options nor a
 # fortified C library, and the sanitizers' and the fuzzer's own checks do the work there.
 set(hardening_default ON)

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Draws Tramela's two pictures as XPM text: the calculator icon and the logo.
+"""Draws Tramela's two pictures as XPM text: the calculator icon and the logo; the icon also as
+the PNG that the desktop's icon theme takes.
 
-Run from anywhere; writes calculator.xpm and logo.xpm next to this script. The XPM files are
-committed, so building never runs this.
+Run from anywhere; writes calculator.xpm, calculator-32.png and logo.xpm next to this script.
+They are committed, so building never runs this.
 """
+import struct
+import zlib
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -18,6 +21,22 @@ def write_xpm(path, name, pixels, palette):
     lines += [f'"{"".join(row)}",' for row in pixels]
     lines[-1] = lines[-1].rstrip(",")
     path.write_text("/* XPM */\nstatic const char *" + name + "[] = {\n" + "\n".join(lines) + "\n};\n")
+
+
+def write_png(path, pixels, palette):
+    """The same pixels as 8-bit RGBA, 'None' fully transparent, with no time or text chunk."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    def rgba(c):
+        colour = palette[c]
+        return bytes(4) if colour == "None" else bytes.fromhex(colour[1:]) + b"\xff"
+
+    height, width = len(pixels), len(pixels[0])
+    raw = b"".join(b"\0" + b"".join(rgba(c) for c in row) for row in pixels)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                     + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def canvas(width, height, fill="."):
@@ -70,6 +89,7 @@ def draw_calculator():
             rect(px, x0 + 4, y0 + 1, x0 + 4, y0 + 3, "D")
     assert len({c for r in px for c in r}) <= 16
     write_xpm(HERE / "calculator.xpm", "calculator_xpm", px, palette)
+    write_png(HERE / "calculator-32.png", px, palette)
 
 
 GLYPHS = {

@@ -3,12 +3,15 @@
 # orig tarball) and, with sbuild, in a clean chroot of each DIST (see lib/debian.sh) with no
 # network, its binary package for that release: the source 1.0.0-0~1 builds 1.0.0-0~1~deb12u1
 # for bookworm and 1.0.0-0~1~deb13u1 for trixie, which Debian's own 1.0.0-1 supersedes
-# (docs/packaging.md). Writes the .dsc, its tarballs and the .debs into OUTDIR.
-# Unless TRAMELA_PACKAGE_TESTS=0 (then built with the nocheck profile), checks them as Debian
-# does: the test suite while building (dh_auto_test), blhc on the build log, hardening-check on
-# the program, Debian 13's lintian on every .changes, autopkgtest on the installed package in a
-# clean testbed of each DIST, and the apt repository (tests/debian/apt_repository_test.sh).
-# Usage: debian-package.sh TARBALL OUTDIR [DIST...]   (DIST: this machine's release by default)
+# (docs/packaging.md). Writes the .dsc, its tarballs and the .debs into OUTDIR; with no DIST,
+# the source package alone.
+# Every build's log is read by blhc and its program by hardening-check. The releases in
+# TRAMELA_PACKAGE_TESTS (default: every DIST; "none" for none) are checked as Debian does: the
+# test suite while building (dh_auto_test, whose summary is shown) and autopkgtest on the
+# installed package in a clean testbed of that release; the others are built with the nocheck
+# option. Where any is tested, Debian 13's lintian reads every .changes and the apt repository
+# is tested (tests/debian/apt_repository_test.sh).
+# Usage: debian-package.sh TARBALL OUTDIR [DIST...]
 # Environment: JOBS (default nproc), TRAMELA_PACKAGE_TESTS.
 set -euo pipefail
 
@@ -16,19 +19,19 @@ tarball=$(realpath "$1")
 out=$(realpath -m "$2")
 shift 2
 dists=("$@")
-[ ${#dists[@]} -gt 0 ] || dists=("$(. /etc/os-release && echo "$VERSION_CODENAME")")
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian.sh"
 "$root/scripts/install-deps.sh" package
-tests=${TRAMELA_PACKAGE_TESTS:-1}
+tested=" ${TRAMELA_PACKAGE_TESTS-${dists[*]}} "
 
 name=$(basename "$tarball" .tar.gz)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$tarball" "$work/tramela_${name#tramela-}.orig.tar.gz"
 tar -C "$work" -xzf "$tarball"
-# debian/ is left out of the tarball (.gitattributes): it comes from the last commit.
-mkdir "$work/$name/debian"
+# debian/ is left out of the tarball but for its copyright (.gitattributes): it comes from the
+# last commit.
+mkdir -p "$work/$name/debian"
 git -C "$root" archive HEAD:debian | tar -x -C "$work/$name/debian"
 version=$(dpkg-parsechangelog -l "$work/$name/debian/changelog" -S Version)
 (cd "$work" && quietly dpkg-source -b "$name" &&
@@ -37,38 +40,47 @@ dsc=$work/tramela_$version.dsc
 mkdir -p "$out"
 cp "$dsc" "$work"/tramela_"${version%-*}".orig.tar.gz "$work/tramela_$version.debian.tar.xz" "$out/"
 
-profile=()
-[ "$tests" != 0 ] || profile=(--profiles=nocheck)
+any_tested=0
 for dist in "${dists[@]}"; do
-  case $dist in bookworm) number=12 ;; trixie) number=13 ;; *) echo "no Debian release $dist" >&2; exit 1 ;; esac
-  echo "== sbuild $dist: tramela $version~deb${number}u1"
+  number=$(debian_number "$dist")
+  build=tramela_${version}~deb${number}u1_amd64
+  deb=$build.deb
+  case $tested in
+    *" $dist "*) options=() any_tested=1 ;;
+    *) options=(--profiles=nocheck) ;;
+  esac
+  echo "== sbuild $dist: tramela $version~deb${number}u1${options:+ (nocheck)}"
   debian_tarball "$dist" >/dev/null
   # The entry sbuild adds for the version keeps the source's date: the same bytes every time.
-  (cd "$work" && quietly sbuild --chroot-mode=unshare \
+  (cd "$work" && DEB_BUILD_OPTIONS=${options:+nocheck} quietly sbuild --chroot-mode=unshare \
     --dist="$dist" --arch=amd64 --append-to-version="~deb${number}u1" \
     --maintainer="$(dpkg-parsechangelog -l "$name/debian/changelog" -S Maintainer)" \
     --binNMU-timestamp="$(dpkg-parsechangelog -l "$name/debian/changelog" -S Timestamp)" \
     --jobs="${JOBS:-$(nproc)}" --no-run-lintian --no-run-autopkgtest --no-run-piuparts \
-    "${profile[@]}" "$dsc")
-  deb=tramela_${version}~deb${number}u1_amd64.deb
+    "${options[@]}" "$dsc")
   cp "$work/$deb" "$out/"
-  [ "$tests" != 0 ] || continue
+  [ -n "${options[*]}" ] ||
+    echo "== $deb: dh_auto_test: $(grep -h -e '% tests passed' -e 'did not run' "$work/$build.build")"
 
-  echo "== $deb: dh_auto_test: $(grep -h "% tests passed" "$work/tramela_${version}~deb${number}u1_amd64.build")"
-  echo "== $deb: blhc, hardening-check, autopkgtest"
+  echo "== $deb: blhc, hardening-check"
   # AUTOMOC asks the compiler for its predefined macros (c++ -dM -E): it compiles nothing.
-  blhc --all --ignore-line '.* -dM -E .*' "$work/tramela_${version}~deb${number}u1_amd64.build"
+  blhc --all --ignore-line '.* -dM -E .*' "$work/$build.build"
   dpkg-deb -x "$work/$deb" "$work/$dist"
   program=$work/$dist/usr/bin/tramela
-  # Control-flow protection is read from the landing pads (docs/packaging.md).
+  # Control-flow protection is read from the landing pads, where the release's flags ask for
+  # it (Debian 13's; docs/packaging.md).
   hardening-check --nocfprotection "$program"
-  pads=$(objdump -d "$program" | grep -c endbr64 || true)
-  functions=$(readelf --debug-dump=frames "$program" | grep -c ' FDE ' || true)
-  [ $((2 * pads)) -ge "$functions" ] ||
-    { echo "no control-flow protection: $pads endbr64 for $functions functions" >&2; exit 1; }
+  if grep -q -- '-fcf-protection' "$work/$build.build"; then
+    pads=$(objdump -d "$program" | grep -c endbr64 || true)
+    functions=$(readelf --debug-dump=frames "$program" | grep -c ' FDE ' || true)
+    [ $((2 * pads)) -ge "$functions" ] ||
+      { echo "no control-flow protection: $pads endbr64 for $functions functions" >&2; exit 1; }
+  fi
+  [ -z "${options[*]}" ] || continue
+  echo "== $deb: autopkgtest"
   quietly autopkgtest --apt-upgrade "$work/$deb" "$dsc" -- unshare --release "$dist" --tarball "$(debian_tarball "$dist")"
 done
-[ "$tests" != 0 ] || exit 0
+[ "$any_tested" = 1 ] || exit 0
 
 # Debian 13's lintian, as a maintainer runs it: nothing may be left but what debian/ overrides.
 echo "== lintian (Debian 13's) on the source and $(ls "$work"/*_amd64.changes | wc -l) binary uploads"

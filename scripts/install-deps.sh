@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   # the accessibility tests switch on the platform's accessibility as Qt's own tests do
   qt6-base-private-dev
@@ -33,8 +33,8 @@ packages=(
   orca speech-dispatcher at-spi2-core openbox dbus
   # and the Italian locale that Orca speaks under, built from the locales package's sources
   locales
-  # Windows version resource check, desktop metadata checks
-  binutils-mingw-w64-x86-64 desktop-file-utils appstream
+  # desktop metadata checks
+  desktop-file-utils appstream
   # man and groff, which render the manual pages for the test as they do for a reader
   man-db groff-base
 )

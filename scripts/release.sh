@@ -22,10 +22,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export TZ=UTC LC_ALL=C.UTF-8
 umask 022
 
-# The release's version: the project's, in the committed CMakeLists.txt (major.minor.patch).
-version=$(git show HEAD:CMakeLists.txt |
-  sed -n '/^project(/,/)/s/^.*VERSION \([0-9]*\.[0-9]*\.[0-9]*\).*$/\1/p')
-[ -n "$version" ] || { echo "release.sh: no project version in CMakeLists.txt" >&2; exit 1; }
+version=$(./scripts/version.sh)
 name=tramela-$version
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
   echo "release.sh: uncommitted changes are not in the release (it is made from $(git rev-parse --short HEAD))"

@@ -1,5 +1,7 @@
 # Sourced by the scripts that work in a fresh Debian: the system tarballs, a Debian 13 chroot
 # to run commands in, and the helpers they share.
+#   DEBIAN_RELEASES       the releases packaged for, as codename:number (bookworm:12 ...)
+#   debian_number DIST    the number of the release DIST (bookworm: 12)
 #   debian_tarball DIST   a minimal build system of DIST (bookworm, trixie), made once by
 #                         mmdebstrap from this machine's Debian mirror and kept where sbuild
 #                         and autopkgtest look: ~/.cache/sbuild/DIST-amd64.tar.zst
@@ -12,6 +14,8 @@
 # run downloads only what changed.
 
 cache=${TRAMELA_CACHE:-/var/cache/tramela}
+# The Debian releases Tramela is packaged for, oldest first: codename and number.
+DEBIAN_RELEASES=(bookworm:12 trixie:13)
 chroot_dir=""
 mounted=()
 
@@ -30,6 +34,16 @@ debian_mirror() {
   uri=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
         awk '/^(URIs:|deb )/ { for (i = 2; i <= NF; i++) if ($i ~ "^https?://.*/debian/?$") { print $i; exit } }')
   echo "${uri:-http://deb.debian.org/debian}"
+}
+
+# debian_number DIST: the release's number (bookworm: 12), or a failure for a release not ours.
+debian_number() {
+  local release
+  for release in "${DEBIAN_RELEASES[@]}"; do
+    [ "${release%:*}" != "$1" ] || { echo "${release#*:}"; return 0; }
+  done
+  echo "debian.sh: no Debian release $1 among ${DEBIAN_RELEASES[*]%:*}" >&2
+  return 1
 }
 
 debian_tarball() {

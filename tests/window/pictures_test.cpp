@@ -31,6 +31,10 @@ TEST(Pictures, TheIconIsA32By32PictureInSixteenColoursAtMost) {
   EXPECT_EQ(middle.red(), middle.green());
   EXPECT_EQ(middle.green(), middle.blue());
   EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+  // The icon theme's copy is the same picture.
+  const QImage png(QStringLiteral(TRAMELA_SOURCE_DIR "/resources/calculator-32.png"));
+  EXPECT_TRUE(png.convertToFormat(QImage::Format_ARGB32) == image.convertToFormat(QImage::Format_ARGB32))
+      << "resources/calculator-32.png is not calculator.xpm: run resources/draw_pictures.py";
 }
 
 TEST(Pictures, TheLogoIs100By41WithOneTransparentColour) {

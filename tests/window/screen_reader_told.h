@@ -20,7 +20,7 @@ struct ScreenReaderTold {
     QObject* object = event->object();
     if (object == nullptr) return;
     QString text;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if TRAMELA_QT_ANNOUNCES
     if (event->type() != QAccessible::Announcement) return;
     text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #else
@@ -49,7 +49,7 @@ struct ScreenReaderTold {
   // What carried() gives where a result told as expected stays: the same with Qt 6.4; nothing
   // with Qt 6.8, where an announcement is not kept.
   static std::string kept([[maybe_unused]] const std::string& expected) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if TRAMELA_QT_ANNOUNCES
     return {};
 #else
     return expected;
