@@ -64,7 +64,8 @@ for dist in "${dists[@]}"; do
 
   echo "== $deb: blhc, hardening-check"
   # AUTOMOC asks the compiler for its predefined macros (c++ -dM -E): it compiles nothing.
-  blhc --all --ignore-line '.* -dM -E .*' "$work/$build.build"
+  # PIE is the compiler's default here, so dpkg-buildflags asks for none: bindnow is checked.
+  blhc --bindnow --ignore-line '.* -dM -E .*' "$work/$build.build"
   dpkg-deb -x "$work/$deb" "$work/$dist"
   program=$work/$dist/usr/bin/tramela
   # Control-flow protection is read from the landing pads, where the release's flags ask for
