@@ -3,7 +3,9 @@
 # last commit in two fresh clones in two folders of different depth (../shared beside each),
 # the first with its tests unless TRAMELA_RELEASE_TESTS=0, the second without
 # (SOURCE_DATE_EPOCH from the commit in both), and
-# compares every file; where one differs, diffoscope shows how, and the check fails.
+# compares every file; where one differs, diffoscope shows how, and the check fails. The second
+# takes the first's Debian packages rather than building them again: reprotest.sh builds those
+# twice, under more variations than a second clone brings.
 # Usage: release-twice.sh [WORK]     (WORK, a folder made anew, defaults to a temporary one)
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +22,8 @@ done
 start=$SECONDS
 (cd "$work/one/tramela" && make release)
 first=$((SECONDS - start))
-(cd "$work/two/more/tramela-again" && TRAMELA_RELEASE_TESTS=0 ./scripts/release.sh)
+(cd "$work/two/more/tramela-again" &&
+  TRAMELA_RELEASE_TESTS=0 TRAMELA_RELEASE_DEBS="$work/one/tramela/dist" ./scripts/release.sh)
 echo "release-twice.sh: the first release took ${first} s, the second $((SECONDS - start - first)) s"
 
 one=$work/one/tramela/dist two=$work/two/more/tramela-again/dist

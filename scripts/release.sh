@@ -9,7 +9,11 @@
 # With TRAMELA_SIGN_PKCS12 and TRAMELA_SIGN_PASSWORD_FILE (optional TRAMELA_SIGN_TIMESTAMP_URL)
 # tramela.exe and the installer are signed with Authenticode (see windows/sign.sh); with
 # TRAMELA_SIGN_OPENPGP=<secret key file>, the apt repository with that OpenPGP key.
-# TRAMELA_RELEASE_TESTS=0 skips the tests (for a second build that is only compared).
+# TRAMELA_RELEASE_TESTS=0 skips the tests (for a second build that is only compared);
+# TRAMELA_PACKAGE_TESTS names the Debian releases whose packages are tested (every one by
+# default; see debian-package.sh). TRAMELA_RELEASE_DEBS=<folder> takes the Debian packages from
+# an earlier release of the same commit instead of building them again (release-twice.sh: their
+# bytes are compared by reprotest.sh).
 # Usage: release.sh            (JOBS sets the build's parallel jobs)
 set -euo pipefail
 
@@ -63,8 +67,14 @@ mkdir -p "$work"
 tar -xzf "$dist/$name.tar.gz" -C "$work"
 src=$work/$name
 
-JOBS=$jobs TRAMELA_PACKAGE_TESTS=$tests \
-  ./scripts/debian-package.sh "$dist/$name.tar.gz" "$dist" bookworm trixie
+source scripts/lib/debian.sh
+if [ -n "${TRAMELA_RELEASE_DEBS:-}" ]; then
+  ./scripts/debian-package.sh "$dist/$name.tar.gz" "$dist"
+  cp "$TRAMELA_RELEASE_DEBS"/tramela_*.deb "$dist/"
+else
+  [ "$tests" != 0 ] || export TRAMELA_PACKAGE_TESTS=none
+  JOBS=$jobs ./scripts/debian-package.sh "$dist/$name.tar.gz" "$dist" "${DEBIAN_RELEASES[@]%:*}"
+fi
 ./scripts/apt-repository.sh "$dist/apt" "$dist"/tramela_*.deb
 
 # The Windows zip and installer, and the source of the Qt they hold, made in Debian 13 (as root,
