@@ -20,8 +20,14 @@ git -C "$root" archive HEAD:debian | tar -x -C "$work/tramela/debian"
 printf '#!/bin/sh\n[ "$1" != -h ] || shift 2\nexec /usr/bin/sudo "$@"\n' >"$work/bin/sudo"
 chmod 755 "$work/bin/sudo"
 # The file order is varied by disorderfs, run as that user: Debian's udev gives /dev/fuse mode
-# 0666, a container without udev may not (seen: 0600 on CI's machines).
-[ "$(stat -c %a /dev/fuse)" = 666 ] || { echo "reprotest.sh: /dev/fuse made 0666, as udev makes it"; chmod 666 /dev/fuse; }
+# 0666, a container without udev may not (seen: 0600 on CI's machines); it is put back as it
+# was when the script ends.
+fuse_mode=$(stat -c %a /dev/fuse)
+if [ "$fuse_mode" != 666 ]; then
+  echo "reprotest.sh: /dev/fuse made 0666 for the run, as udev makes it"
+  trap 'chmod "$fuse_mode" /dev/fuse' EXIT
+  chmod 666 /dev/fuse
+fi
 cd "$work/tramela"
 # debian/rules binary as dpkg-buildpackage runs it, without the .buildinfo, which dpkg-genbuildinfo
 # (Debian 12) cannot move beside the disorderfs mount as nobody ("Operation not permitted").
