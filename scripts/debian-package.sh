@@ -60,7 +60,7 @@ for dist in "${dists[@]}"; do
     "${options[@]}" "$dsc")
   cp "$work/$deb" "$out/"
   [ -n "${options[*]}" ] ||
-    echo "== $deb: dh_auto_test: $(grep -h -e '% tests passed' -e 'did not run' "$work/$build.build")"
+    echo "== $deb: dh_auto_test: $(grep -h -e '% tests passed' -e '(Skipped)' -e '(Disabled)' "$work/$build.build")"
 
   echo "== $deb: blhc, hardening-check"
   # AUTOMOC asks the compiler for its predefined macros (c++ -dM -E): it compiles nothing.
