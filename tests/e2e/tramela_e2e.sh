@@ -279,6 +279,7 @@ active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }  # window
 window_place() {
   xwininfo -id "$1" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | paste -sd' '
 }
+shown() { local now && now=$(window_titled TRAMELA) && echo "window $now at $(window_place "$now")"; }
 dragged() {  # window, "x y" before: moved elsewhere and made 250 x 300
   local place && place=$(window_place "$1") && [[ $place != "$2 "* && $place == *" 250 300" ]]
 }
@@ -311,15 +312,15 @@ else
   wait_until "$WAIT" active "$window" || fail "openbox did not make the window active"
   read -r x y _ < <(window_place "$window")
   xdotool windowmove "$window" 200 150 windowsize "$window" 250 300
-  wait_until "$WAIT" dragged "$window" "$x $y" || fail "openbox did not move and resize the window"
+  wait_until "$WAIT" dragged "$window" "$x $y" ||
+    fail "$(shown), not $window moved from $x $y and made 250 x 300"
   place=$(window_place "$window")
   # The program has handled the resize once it has handled keys typed after it.
   xdotool type --delay 20 "1,5"
   xdotool key Tab Down ctrl+c
   copied=no && clipboard_holds "38,1" && copied=yes
-  now=$(window_titled TRAMELA) || now=none
-  [ "$copied $now $(window_place "$window")" = "yes $window $place" ] ||
-    fail "window $now at $(window_place "$now") for $window at $place; 38,1 copied: $copied"
+  [ "$copied $(window_titled TRAMELA) $(window_place "$window")" = "yes $window $place" ] ||
+    fail "$(shown), not $window at $place; 38,1 copied: $copied"
   close_normally "$window"
 fi
 
