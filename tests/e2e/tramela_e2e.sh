@@ -26,7 +26,8 @@ set -euo pipefail
 tramela=$1
 send_close_request=$2
 
-for tool in Xvfb xdotool xclip import convert xprop xwininfo openbox; do
+windows=${TRAMELA_E2E_WINDOWS:-0}
+for tool in Xvfb xdotool xclip import convert xprop xwininfo $([ "$windows" = 1 ] || echo openbox); do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
     exit 77
@@ -286,7 +287,7 @@ dragged() {  # window, "x y" before: moved elsewhere and made 250 x 300
 # The result whole: below the logo, as many pure red pixels as in step 1.
 result_whole() { label1_red "$1" 1000x1000+0+60 && [ "$red" -eq "$result_red" ]; }
 
-if [ "${TRAMELA_E2E_WINDOWS:-0}" = 1 ]; then
+if [ "$windows" = 1 ]; then
   echo "4. under openbox: left out on Windows"
 else
   for height in 508 518 526; do
