@@ -21,7 +21,8 @@ packages=(
   clang libclang-rt-dev
   # the no-display test stands a listening socket in for a Wayland compositor
   python3
-  # end-to-end runs under a virtual display; xclip reads and fills the clipboard there
+  # end-to-end runs under a virtual display, some under openbox (below); xclip reads and fills
+  # the clipboard there
   xvfb xauth xdotool x11-utils imagemagick libx11-dev xclip
   # end-to-end runs as a native Wayland client: Qt's Wayland plugin, the compositors sway
   # (headless) and mutter (nested in Xvfb), wtype's keys, wl-clipboard, grim's screenshots

@@ -18,10 +18,11 @@
 namespace tramela {
 namespace {
 
-// A Wayland compositor that draws the window's frame does not tell the window about it. A title
-// bar is as tall as sway's or KWin's with their default fonts (25 to 30 pixels); sway centres
-// the window without its frame and puts the title bar above: room for one above and one below
-// keeps it on the output. Sway's border is 2 pixels on each side.
+// A window manager tells the frame it draws round a window only once the window is shown. A
+// title bar is 20 (openbox) to 30 pixels (sway, KWin) tall with the default fonts, a border up to
+// 2 pixels (sway). A window manager on X11 puts the frame on the area, the title bar above the
+// window; sway centres the window without its frame and puts the title bar above: under Wayland
+// room for one above and one below keeps it on the output.
 constexpr int kUnseenTitleBarHeight = 30;
 constexpr int kUnseenBorderWidth = 2;
 
@@ -29,19 +30,18 @@ constexpr int kUnseenBorderWidth = 2;
 // take. (Before the window is shown, no window system has told anything.)
 QSize frameMargins(const QWidget& window) {
   const QSize told = window.frameGeometry().size() - window.size();
-  if (!told.isNull() || !onWayland()) return told;
-  return {2 * kUnseenBorderWidth, 2 * kUnseenTitleBarHeight};
+  if (!told.isNull()) return told;
+  return {2 * kUnseenBorderWidth, (onWayland() ? 2 : 1) * kUnseenTitleBarHeight};
 }
 
 // The client size of a scrolled window that shows content within available: the content's
-// own size and the scroll bars it needs, no larger than available.
+// own size and the scroll bars it needs, no larger than available. (Where the one bar's room
+// calls for the other bar, the window is as large as available on that side anyway, and the
+// view shows both bars.)
 QSize scrolledSize(QSize content, QSize available, int barExtent) {
-  bool vertical = content.height() > available.height();
-  const bool horizontal = content.width() + (vertical ? barExtent : 0) > available.width();
-  vertical = vertical || content.height() + (horizontal ? barExtent : 0) > available.height();
-  const QSize wanted(content.width() + (vertical ? barExtent : 0),
-                     content.height() + (horizontal ? barExtent : 0));
-  return wanted.boundedTo(available);
+  const QSize bars(content.height() > available.height() ? barExtent : 0,
+                   content.width() > available.width() ? barExtent : 0);
+  return (content + bars).boundedTo(available);
 }
 
 // Scrolls view the least that shows child whole, or its end where it is larger than the view.
@@ -108,27 +108,30 @@ ScreenFit::ScreenFit(Form1& window)
 
 ScreenFit::ScreenFit(Form1& window, const QRect& available)
     : window_(window), available_(available), needed_(window.size()) {
-  fit(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-}
-
-void ScreenFit::fit(QSize given) {
-  const QSize room = (available_.size() - frameMargins(window_)).boundedTo(given);
-  if (room.expandedTo(needed_) != room) return scroll(given);
-  // The window system may still give less room than the screen seemed to have: a tiling
-  // compositor, or mutter at 200 %, which tells Qt the screen in its own pixels.
-  window_.installEventFilter(this);
+  const QSize room = available_.size() - frameMargins(window_);
+  if (room.expandedTo(needed_) != room) {
+    scroll(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    return;
+  }
   window_.show();
+  // The window system may still give less room than the screen seemed to have: a tiling
+  // compositor, or mutter at 200 %, which tells Qt the screen in its own pixels. It gives it
+  // before it makes the window active (mutter once the window is on the screen); a resize after
+  // that is the user's, who then sees less of the same window.
+  window_.installEventFilter(this);
 }
 
 bool ScreenFit::eventFilter(QObject* /*watched*/, QEvent* event) {
   const QSize size = window_.size();
-  if (event->type() == QEvent::Resize && size.expandedTo(needed_) != size) {
+  if (event->type() == QEvent::WindowActivate) {
+    window_.removeEventFilter(this);
+  } else if (event->type() == QEvent::Resize && size.expandedTo(needed_) != size) {
     window_.removeEventFilter(this);
     // A side cut short bounds the scrolled window; one given in full leaves room for a bar.
     const QSize given(size.width() < needed_.width() ? size.width() : QWIDGETSIZE_MAX,
                       size.height() < needed_.height() ? size.height() : QWIDGETSIZE_MAX);
     // Not while the window system resizes the window.
-    QMetaObject::invokeMethod(this, [this, given] { fit(given); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, given] { scroll(given); }, Qt::QueuedConnection);
   }
   return false;
 }

@@ -15,7 +15,8 @@ class Form1;
 // window with its title and icon, whose frame lies within the available area (the screen less
 // its panels) and within the room the window system gives. Controls keep their places; the
 // focus and each new result (with the button that gave it, where both fit) scroll into view.
-// Tab and the arrows do what they do in the window as it is. Sizes are device-independent
+// Tab and the arrows do what they do in the window as it is. A resize by the user leaves the
+// window as it is, showing less where it is smaller. Sizes are device-independent
 // pixels (docs/development.md tells the whole story).
 //   ScreenFit(form1 312 x 503, available 1920 x 1050)           -> Form1 shown as it is
 //   ScreenFit(form1 312 x 503, available 683 x 384)             -> scrolled, 683 x 384 at most
@@ -33,13 +34,12 @@ class ScreenFit : public QObject {
   QScrollArea* scroller() const { return scroller_.get(); }
 
  protected:
-  // Watches the room the window system gives the window shown as it is.
+  // Watches the room the window system gives the window shown as it is, until it makes the
+  // window active.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Shows the window as it is where it fits the available area and given (unbounded where the
-  // window system gave all it asked), else scrolled.
-  void fit(QSize given);
+  // Shows the window inside a scrolled window, no larger than given either.
   void scroll(QSize given);
 
   Form1& window_;

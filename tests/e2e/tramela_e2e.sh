@@ -12,17 +12,22 @@
 #      copies dati1's text; under en_US, 1.5 chosen with Down copies 38.1;
 #   2. types abc, clicks Option1, finds the error report titled "Tramela", dismisses it with
 #      Return: the program ends with status 1;
-#   3. closes the window right after start: the program ends with status 0.
+#   3. closes the window right after start: the program ends with status 0;
+#   4. under openbox, on 1024 x 508, 518 and 526 (too short for the window and its frame): the
+#      frame stays on the screen, the result of 1,5, Tab, Down whole; on 1024 x 768 the window,
+#      moved, then made 250 x 300, stays the same window in the same place.
 # Usage: tramela_e2e.sh path/to/tramela path/to/send_close_request
 #   The program may be a command that starts it: tests/windows runs tramela.exe under Wine with
-#   TRAMELA_E2E_WINDOWS=1, which leaves out the LANG=C step (Windows always has regional settings).
+#   TRAMELA_E2E_WINDOWS=1, which leaves out the LANG=C step (Windows always has regional settings)
+#   and step 4 (Wine's windows under openbox are not Windows').
 # Leaves tramela-converted.png (the window after step 1) in the working directory.
 set -euo pipefail
 
 tramela=$1
 send_close_request=$2
 
-for tool in Xvfb xdotool xclip import convert; do
+windows=${TRAMELA_E2E_WINDOWS:-0}
+for tool in Xvfb xdotool xclip import convert xprop xwininfo $([ "$windows" = 1 ] || echo openbox); do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
     exit 77
@@ -36,8 +41,10 @@ readonly MIN_RED_PIXELS=20 WAIT=20          # seconds at most for anything to ha
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+openbox_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -151,10 +158,12 @@ menu_chooses() {  # keys
   wait_until "$WAIT" eval '! xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$menu"'
 }
 
-# Leaves the pure red pixels in Label1's box in $red, and whether there are enough for a result.
-label1_red() {
+# Leaves the pure red pixels in Label1's box (or another) in $red, and whether there are enough
+# for a result.
+label1_red() {  # window, [box]
   import -window "$1" "$work/shot.png"
-  red=$(convert "$work/shot.png" -crop "$LABEL1_BOX" +repage txt:- | grep -ci '#FF0000' || true)
+  red=$(convert "$work/shot.png" -crop "${2:-$LABEL1_BOX}" +repage txt:- |
+        grep -ci '#FF0000' || true)
   [ "$red" -ge "$MIN_RED_PIXELS" ]
 }
 
@@ -168,6 +177,7 @@ click_at "$window" "$OPTION1_AT"
 wait_until "$WAIT" label1_red "$window" || fail "no red result in Label1 ($red red pixels)"
 cp "$work/shot.png" tramela-converted.png
 echo "   $red pure red pixels in Label1's box"
+result_red=$red
 converted=$(label1_pixels "$window")
 
 echo "   10 typed, Option1 chosen again"
@@ -256,5 +266,63 @@ echo "3. close right after start"
 start_tramela
 window=$(find_window TRAMELA) || fail "no window titled exactly TRAMELA"
 close_normally "$window"
+
+openbox_display() {  # WIDTHxHEIGHT: a display of that size of its own, under openbox
+  { kill $openbox_pid "$xvfb_pid" && wait $openbox_pid "$xvfb_pid"; } 2>/dev/null || true
+  start_xvfb "${1}x24" || fail "Xvfb did not start at $1"
+  openbox >"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  wait_until "$WAIT" managed || fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }  # window
+# "x y width height" of a window's client area (xdotool's adds the frame's offset once more).
+window_place() {
+  xwininfo -id "$1" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | paste -sd' '
+}
+shown() { local now && now=$(window_titled TRAMELA) && echo "window $now at $(window_place "$now")"; }
+dragged() {  # window, "x y" before: moved elsewhere and made 250 x 300
+  local place && place=$(window_place "$1") && [[ $place != "$2 "* && $place == *" 250 300" ]]
+}
+# The result whole: below the logo, as many pure red pixels as in step 1.
+result_whole() { label1_red "$1" 1000x1000+0+60 && [ "$red" -eq "$result_red" ]; }
+
+if [ "$windows" = 1 ]; then
+  echo "4. under openbox: left out on Windows"
+else
+  for height in 508 518 526; do
+    echo "4. under openbox on 1024 x $height: 1,5, Tab, Down"
+    openbox_display "1024x$height"
+    start_tramela
+    window=$(find_window TRAMELA) || fail "no window titled exactly TRAMELA"
+    xdotool type --delay 20 "1,5"
+    xdotool key Tab Down
+    wait_until "$WAIT" result_whole "$window" || fail "$red pure red pixels, not $result_red"
+    read -r x y w h < <(window_place "$window")
+    IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | cut -d= -f2)
+    echo "   $red pure red pixels; the frame from $((x - left)),$((y - top))" \
+      "to $((x + w + right)),$((y + h + bottom))"
+    ((x >= left && y >= top && x + w + right <= 1024 && y + h + bottom <= height)) ||
+      fail "the window's frame leaves the screen"
+    close_normally "$window"
+  done
+  echo "   on 1024 x 768, the window moved, then made 250 x 300"
+  openbox_display 1024x768
+  start_tramela
+  window=$(find_window TRAMELA) || fail "no window titled exactly TRAMELA"
+  wait_until "$WAIT" active "$window" || fail "openbox did not make the window active"
+  read -r x y _ < <(window_place "$window")
+  xdotool windowmove "$window" 200 150 windowsize "$window" 250 300
+  wait_until "$WAIT" dragged "$window" "$x $y" ||
+    fail "$(shown), not $window moved from $x $y and made 250 x 300"
+  place=$(window_place "$window")
+  # The program has handled the resize once it has handled keys typed after it.
+  xdotool type --delay 20 "1,5"
+  xdotool key Tab Down ctrl+c
+  copied=no && clipboard_holds "38,1" && copied=yes
+  [ "$copied $(window_titled TRAMELA) $(window_place "$window")" = "yes $window $place" ] ||
+    fail "$(shown), not $window at $place; 38,1 copied: $copied"
+  close_normally "$window"
+fi
 
 echo "PASS"

@@ -21,16 +21,18 @@ bool wholeInView(const QScrollArea& scroller, const QWidget* child) {
   return scroller.viewport()->rect().contains(inView);
 }
 
-// Where the window fits it opens as it is; elsewhere, or given less room, scrolled, framed within
-// the area, as wide as the window where there is room; the focus and scroll bars show controls.
+// Where the window and a title bar fit it opens as it is; elsewhere, or given less room before it
+// is active, scrolled, framed within the area, as wide as the window where there is room; the focus
+// and scroll bars show controls, and every pixel.
 TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
   struct Case { const char* screen; QRect available; bool scrolled; bool horizontalBar; QSize given{}; };
   const Case cases[] = {
-      {"the window's own size", {40, 30, 312, 503}, false, false},
+      {"the window's size and an unseen frame's", {40, 30, 316, 533}, false, false},
       {"1280 x 720 at 150 %", {0, 0, 853, 480}, true, false},
       {"1366 x 768 at 200 %, a panel on top", {0, 16, 683, 368}, true, false},
-      {"one pixel too short", {0, 0, 400, 502}, true, false},
+      {"one pixel too short", {0, 0, 400, 532}, true, false},
       {"narrower and shorter", {0, 0, 300, 300}, true, true},
+      {"narrower, and too short only with a horizontal bar", {0, 0, 300, 512}, true, true},
       {"narrower than the smallest window", {50, 40, 0, 0}, true, true},
       {"mutter at 200 %, the screen told in device pixels", {0, 0, 1366, 768}, true, false,
        {312, 351}},
@@ -42,12 +44,13 @@ TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
     Form1 form([](const std::exception&) {});
     ScreenFit fit(form, c.available);
     QWidget* window = form.window();
+    if (c.given.isValid()) {  // the window system's answer, before it makes the window active
+      window->resize(c.given);
+    }
     if (!c.available.isEmpty()) {
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     if (c.given.isValid()) {
-      window->resize(c.given);
-      QCoreApplication::sendPostedEvents();
       ASSERT_TRUE(QTest::qWaitFor([&] { return (form.window() != &form) == c.scrolled; }));
       window = form.window();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -66,6 +69,7 @@ TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
     EXPECT_GE(window->frameGeometry().top(), c.available.top());
     if (c.available.isEmpty()) continue;
     EXPECT_TRUE(c.available.contains(window->frameGeometry()));
+    QCoreApplication::sendPostedEvents();  // the view shows its bars in a queued call
     EXPECT_EQ(scroller.horizontalScrollBar()->isVisible(), c.horizontalBar);
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -73,6 +77,9 @@ TEST(ScreenFit, TheWindowOpensWithinTheAvailableArea) {
     EXPECT_TRUE(wholeInView(scroller, QApplication::focusWidget()));
     scroller.verticalScrollBar()->setValue(scroller.verticalScrollBar()->maximum());
     EXPECT_TRUE(wholeInView(scroller, form.findChild<QWidget*>(QStringLiteral("Label1"))));
+    for (const QScrollBar* bar : {scroller.horizontalScrollBar(), scroller.verticalScrollBar()}) {
+      EXPECT_TRUE(bar->isVisible() || bar->maximum() == 0) << "a side scrolls with no bar";
+    }
   }
 }
 
