@@ -9,7 +9,7 @@
 # TRAMELA_PACKAGE_TESTS (default: every DIST; "none" for none) are checked as Debian does: the
 # test suite while building (dh_auto_test, whose summary is shown) and autopkgtest on the
 # installed package in a clean testbed of that release; the others are built with the nocheck
-# option. Where any is tested, Debian 13's lintian reads every .changes and the apt repository
+# option. Where any is tested, each release's lintian reads its upload and the apt repository
 # is tested (tests/debian/apt_repository_test.sh).
 # Usage: debian-package.sh TARBALL OUTDIR [DIST...]
 # Environment: JOBS (default nproc), TRAMELA_PACKAGE_TESTS.
@@ -83,12 +83,17 @@ for dist in "${dists[@]}"; do
 done
 [ "$any_tested" = 1 ] || exit 0
 
-# Debian 13's lintian, as a maintainer runs it: nothing may be left but what debian/ overrides.
-echo "== lintian (Debian 13's) on the source and $(ls "$work"/*_amd64.changes | wc -l) binary uploads"
-mmdebstrap --variant=apt --mode=unshare --include=lintian --quiet \
-  --customize-hook="mkdir -p \"\$1/upload\"" \
-  --customize-hook="sync-in '$work' /upload" \
-  --customize-hook='chroot "$1" sh -c "lintian --pedantic --display-info --fail-on error,warning,info,pedantic /upload/*.changes"' \
-  trixie /dev/null "$(debian_mirror)"
+# Each release's lintian, as a maintainer runs it, on that release's upload (the last's on the
+# source too): nothing may be left but what debian/ overrides.
+for dist in "${dists[@]}"; do
+  uploads=("tramela_${version}~deb$(debian_number "$dist")u1_amd64.changes")
+  [ "$dist" != "${dists[-1]}" ] || uploads+=("tramela_${version}_source.changes")
+  echo "== lintian ($dist's) on ${uploads[*]}"
+  mmdebstrap --variant=apt --mode=unshare --include=lintian --quiet \
+    --customize-hook="mkdir -p \"\$1/upload\"" \
+    --customize-hook="sync-in '$work' /upload" \
+    --customize-hook="chroot \"\$1\" sh -c 'cd /upload && lintian --pedantic --display-info --fail-on error,warning,info,pedantic ${uploads[*]}'" \
+    "$dist" /dev/null "$(debian_mirror)"
+done
 echo "lintian: nothing to report"
 "$root/tests/debian/apt_repository_test.sh" "$out" "${dists[@]}"
