@@ -16,7 +16,7 @@ missing_tool() {
   return 1
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/wait_until.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 readonly WAYLAND_USER=tramela-wl WAYLAND_WAIT=20  # seconds at most for anything to happen
 
 begin_session() {  # scratch folder, which the session's user then owns
@@ -141,7 +141,7 @@ client_has_focus() {  # log
 # (none where it is still running).
 wait_client() {
   client_status=""
-  wait_until "$WAYLAND_WAIT" eval '! kill -0 $client_pid 2>/dev/null' || return 1
+  wait_until "$WAYLAND_WAIT" gone "$client_pid" || return 1
   client_status=0
   wait "$client_pid" || client_status=$?
   client_pid=""
