@@ -147,10 +147,13 @@ wait_client() {
   client_pid=""
 }
 
-# Pixels of exactly one colour in a picture, within a box where one is given.
-pixels_of() {  # colour, file, [box as ImageMagick's crop geometry]
-  convert "$2" ${3:+-crop "$3" +repage} -alpha off -fill black +opaque "$1" \
-    -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
+# The extent of the red ink in a picture's lower half (its pixels more red than green by half
+# the range), as WIDTHxHEIGHT; 0x0 where there is none. A result shown is there; the logo's
+# red and mutter's title bar's icon are in the upper half.
+red_ink() {  # file
+  convert "$1" -gravity South -crop 100%x50%+0+0 +repage -alpha off \
+    -color-matrix '1 -1 0 0 0 0 0 0 0' -channel R -separate +channel -threshold 50% \
+    -format '%@' info: 2>/dev/null | sed 's/+.*//'
 }
 
 # The focused window with app_id $1 and title $2, as sway has it, in the output's
