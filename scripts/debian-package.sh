@@ -85,6 +85,7 @@ done
 
 # Each release's lintian, as a maintainer runs it, on that release's upload (the last's on the
 # source too): nothing may be left but what debian/ overrides.
+mirror=$(debian_mirror)
 for dist in "${dists[@]}"; do
   uploads=("tramela_${version}~deb$(debian_number "$dist")u1_amd64.changes")
   [ "$dist" != "${dists[-1]}" ] || uploads+=("tramela_${version}_source.changes")
@@ -93,7 +94,7 @@ for dist in "${dists[@]}"; do
     --customize-hook="mkdir -p \"\$1/upload\"" \
     --customize-hook="sync-in '$work' /upload" \
     --customize-hook="chroot \"\$1\" sh -c 'cd /upload && lintian --pedantic --display-info --fail-on error,warning,info,pedantic ${uploads[*]}'" \
-    "$dist" /dev/null "$(debian_mirror)"
+    "$dist" /dev/null "$mirror"
 done
 echo "lintian: nothing to report"
 "$root/tests/debian/apt_repository_test.sh" "$out" "${dists[@]}"

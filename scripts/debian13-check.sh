@@ -20,7 +20,8 @@ mkdir "$chroot_dir/root/tramela"
 tar -C "$root" --exclude=./build --exclude='./build-*' -cf - . | tar -C "$chroot_dir/root/tramela" -xf -
 # The reference tables beside it, where this folder has them (see tests/core/CMakeLists.txt).
 if [ -d "$root/../shared/testdata" ]; then
-  mkdir "$chroot_dir/root/shared" && cp -a "$root/../shared/testdata" "$chroot_dir/root/shared/"
+  mkdir "$chroot_dir/root/shared"
+  cp -a "$root/../shared/testdata" "$chroot_dir/root/shared/"
 fi
 
 echo "== Debian $(in_chroot '. /etc/os-release; echo "$VERSION"'): make hostile"

@@ -28,12 +28,14 @@ quietly() {
   return "$status"
 }
 
-# The Debian mirror this machine installs from.
+# The Debian mirror that this machine's apt sources name; a failure where they name none.
 debian_mirror() {
   local uri
   uri=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
         awk '/^(URIs:|deb )/ { for (i = 2; i <= NF; i++) if ($i ~ "^https?://.*/debian/?$") { print $i; exit } }')
-  echo "${uri:-http://deb.debian.org/debian}"
+  [ -n "$uri" ] ||
+    { echo "debian.sh: the apt sources (/etc/apt/sources.list*) name no Debian mirror" >&2; return 1; }
+  echo "$uri"
 }
 
 # debian_number DIST: the release's number (bookworm: 12), or a failure for a release not ours.
@@ -46,17 +48,19 @@ debian_number() {
   return 1
 }
 
+# Called in $(...), where set -e does not reach: each step returns its failure itself.
 debian_tarball() {
-  local tarball=$HOME/.cache/sbuild/$1-amd64.tar.zst sudo=()
+  local tarball=$HOME/.cache/sbuild/$1-amd64.tar.zst sudo=() mirror
   # mmdebstrap and sbuild map the chroot's users onto the caller's subordinate ids.
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   grep -qs "^$(id -un):" /etc/subuid ||
-    "${sudo[@]}" usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$(id -un)"
+    "${sudo[@]}" usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$(id -un)" ||
+    return 1
   if [ ! -f "$tarball" ]; then
-    mkdir -p "$(dirname "$tarball")"
-    echo "== mmdebstrap $1 from $(debian_mirror), kept in $tarball" >&2
-    quietly mmdebstrap --variant=buildd --mode=unshare "$1" "$tarball.part.tar.zst" \
-      "$(debian_mirror)" && mv "$tarball.part.tar.zst" "$tarball"
+    mirror=$(debian_mirror) && mkdir -p "$(dirname "$tarball")" || return 1
+    echo "== mmdebstrap $1 from $mirror, kept in $tarball" >&2
+    quietly mmdebstrap --variant=buildd --mode=unshare "$1" "$tarball.part.tar.zst" "$mirror" &&
+      mv "$tarball.part.tar.zst" "$tarball" || return 1
   fi
   echo "$tarball"
 }
@@ -78,7 +82,8 @@ debian13_cleanup() {
 
 bind() {
   local target=$chroot_dir${2:-$1}
-  if [ -d "$1" ]; then mkdir -p "$target"; else mkdir -p "$(dirname "$target")" && touch "$target"; fi
+  if [ -d "$1" ]; then mkdir -p "$target"; else mkdir -p "$(dirname "$target")" && touch "$target"; fi ||
+    return 1
   mount --rbind "$1" "$target"
   mount --make-rslave "$target"
   mounted+=("$target")
@@ -87,14 +92,15 @@ bind() {
 debian13_chroot() {
   local pristine
   [ "$(id -u)" -eq 0 ] || { echo "debian.sh: needs root (chroot and mounts)" >&2; return 1; }
-  pristine=$(debian_tarball trixie)
+  pristine=$(debian_tarball trixie) || return 1
   mkdir -p "$cache/debian13-apt-archives"
   chroot_dir=$(mktemp -d "$cache/run.XXXXXX")
   trap debian13_cleanup EXIT
   tar -C "$chroot_dir" --zstd -xf "$pristine"
   # Its root as a system's is (mktemp makes it 700): a test's user reaches /usr.
   chmod 755 "$chroot_dir"
-  mount -t proc proc "$chroot_dir/proc" && mounted+=("$chroot_dir/proc")
+  mount -t proc proc "$chroot_dir/proc" || return 1
+  mounted+=("$chroot_dir/proc")
   bind /sys
   bind /dev              # with /dev/pts and /dev/shm, which Xvfb and Qt use
   bind "$cache/debian13-apt-archives" /var/cache/apt/archives

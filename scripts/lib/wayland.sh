@@ -16,7 +16,7 @@ missing_tool() {
   return 1
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/wait_until.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 readonly WAYLAND_USER=tramela-wl WAYLAND_WAIT=20  # seconds at most for anything to happen
 
 begin_session() {  # scratch folder, which the session's user then owns
@@ -141,16 +141,19 @@ client_has_focus() {  # log
 # (none where it is still running).
 wait_client() {
   client_status=""
-  wait_until "$WAYLAND_WAIT" eval '! kill -0 $client_pid 2>/dev/null' || return 1
+  wait_until "$WAYLAND_WAIT" gone "$client_pid" || return 1
   client_status=0
   wait "$client_pid" || client_status=$?
   client_pid=""
 }
 
-# Pixels of exactly one colour in a picture, within a box where one is given.
-pixels_of() {  # colour, file, [box as ImageMagick's crop geometry]
-  convert "$2" ${3:+-crop "$3" +repage} -alpha off -fill black +opaque "$1" \
-    -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
+# The extent of the red ink in a picture's lower half (its pixels more red than green by half
+# the range), as WIDTHxHEIGHT; 0x0 where there is none. A result shown is there; the logo's
+# red and mutter's title bar's icon are in the upper half.
+red_ink() {  # file
+  convert "$1" -gravity South -crop 100%x50%+0+0 +repage -alpha off \
+    -color-matrix '1 -1 0 0 0 0 0 0 0' -channel R -separate +channel -threshold 50% \
+    -format '%@' info: 2>/dev/null | sed 's/+.*//'
 }
 
 # The focused window with app_id $1 and title $2, as sway has it, in the output's

@@ -25,7 +25,7 @@ readonly CLICK_SECONDS=0.2  # a click's press: Orca reads the option before the 
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/form1_points.sh"
-source "$here/../e2e/wait_until.sh"
+source "$here/../../scripts/lib/wait_until.sh"
 
 # ---- inside the private session bus (see the end of the file) ----------------------------
 if [ "${1:-}" = --in-session ]; then

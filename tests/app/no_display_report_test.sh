@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: no_display_report_test.sh TRAMELA. No display, one where nothing answers, or a platform plugin
 # that does not load beside a display: status 1, the Italian line naming that cause, no core file.
-source "$(dirname "$0")/../e2e/wait_until.sh" && work=$(mktemp -d) && cd "$work" && trap 'kill $compositor 2>/dev/null; rm -rf "$work"' EXIT || exit 1
+source "$(dirname "$0")/../../scripts/lib/wait_until.sh" && work=$(mktemp -d) && cd "$work" && trap 'kill $compositor 2>/dev/null; rm -rf "$work"' EXIT || exit 1
 free=99; while [ -e /tmp/.X$free-lock ] || [ -e /tmp/.X11-unix/X$free ]; do free=$((free + 1)); done  # no X server there
 # A Wayland display that takes connections; the library its plugin needs is broken below, so that
 # the plugin does not load, as where qt6-wayland is missing.

@@ -33,7 +33,7 @@ start_and_close() {
     fail "$program shows no window titled TRAMELA"
   fi
   "$send_close_request" "$window"
-  if ! wait_until 20 eval '! kill -0 "$app_pid" 2>/dev/null'; then
+  if ! wait_until 20 gone "$app_pid"; then
     kill "$app_pid" "$xvfb_pid" 2>/dev/null || true
     program_output
     fail "$program is still running after the close request"

@@ -35,7 +35,7 @@ for tool in Xvfb xdotool xclip import convert xprop xwininfo $([ "$windows" = 1 
 done
 
 source "$(dirname "$0")/form1_points.sh"
-source "$(dirname "$0")/wait_until.sh"
+source "$(dirname "$0")/../../scripts/lib/wait_until.sh"
 readonly MIN_RED_PIXELS=20 WAIT=20          # seconds at most for anything to happen
 
 work=$(mktemp -d)
@@ -90,7 +90,7 @@ find_window() { wait_until "$WAIT" window_titled "$1"; }
 # Waits for the program to end and leaves its exit status in $status. (Not in a subshell:
 # only this shell can wait for its child.)
 wait_for_exit() {
-  wait_until "$WAIT" eval '! kill -0 "$app_pid" 2>/dev/null' || fail "tramela is still running"
+  wait_until "$WAIT" gone "$app_pid" || fail "tramela is still running"
   status=0
   wait "$app_pid" || status=$?
   app_pid=""
@@ -155,7 +155,8 @@ menu_opens() {  # keys
 # Presses keys in the open menu and waits until it is gone: the keys chose an entry.
 menu_chooses() {  # keys
   xdotool key "$@"
-  wait_until "$WAIT" eval '! xdotool search --onlyvisible --name "" 2>/dev/null | grep -qx "$menu"'
+  menu_gone() { ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$menu"; }
+  wait_until "$WAIT" menu_gone
 }
 
 # Leaves the pure red pixels in Label1's box (or another) in $red, and whether there are enough

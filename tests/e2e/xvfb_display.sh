@@ -8,7 +8,8 @@
 # next program started right after xdotool's check or after the previous program) is turned
 # away now and then, which Qt reports as a fatal "could not connect to display".
 # Usage: start_xvfb [WIDTHxHEIGHTxDEPTH]
-source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wait_until.sh"
+xvfb_answered() { [ -s "$work/display" ] || gone "$xvfb_pid"; }  # with its number, or ended
 start_xvfb() {
   local screen=${1:-640x800x24} display
   for _ in 1 2 3 4 5; do
@@ -17,7 +18,7 @@ start_xvfb() {
     Xvfb ":$display" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
       3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    wait_until 20 eval '[ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null' || true
+    wait_until 20 xvfb_answered || true
     if [ -s "$work/display" ] && DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1
     then
       export DISPLAY=":$display"

@@ -37,7 +37,8 @@ start_and_close "$work/tramela" "$send_close_request"
 # The uninstaller copies itself elsewhere and returns at once: its copy does the work, and
 # the next Wine program starts once it has ended (see wine_run.sh).
 wine "$folder/uninstall.exe" /S || fail "the uninstaller ended with status $?"
-wait_until 20 eval '[ ! -e "$folder" ] && [ ! -e "$shortcut" ]' || true
+removed() { [ ! -e "$folder" ] && [ ! -e "$shortcut" ]; }
+wait_until 20 removed || true
 for path in "$folder" "$shortcut"; do [ ! -e "$path" ] || fail "left after uninstalling: $path"; done
 if wine reg query "$KEY" >/dev/null 2>&1; then fail "left after uninstalling: $KEY"; fi
 echo "uninstalled: no file, no shortcut, no registry entry left"

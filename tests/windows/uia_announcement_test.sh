@@ -33,8 +33,8 @@ now() { date +%s%3N; }
        echo "$(now) ${BASH_REMATCH[1]}"
    done >>"$work/told") &
 # The client starts once the program runs, in its Wine, with its regional settings.
-wait_until 60 eval 'window=$(xdotool search --name "^TRAMELA$" 2>/dev/null | head -n 1) &&
-  [ -n "$window" ]' || fail "no window TRAMELA"
+shown() { window=$(xdotool search --name "^TRAMELA$" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+wait_until 60 shown || fail "no window TRAMELA"
 TRAMELA_WINE_BESIDE=1 LC_ALL=it_IT.UTF-8 "$wine_run" "$prefix" "$client" "$LISTEN_SECONDS" \
   >"$work/client.log" 2>"$work/client.err" &
 wait_until 30 grep -qx listening "$work/client.log" || fail "the UI Automation client did not start"
