@@ -7,8 +7,8 @@
 # package changed in the pool after signing (its hash); it installs the signed one, and after a
 # new revision is published apt-get upgrade brings it. On bookworm, with trixie's package in
 # DIST, Debian is then upgraded to 13: the sources still name bookworm until the README's
-# sentence is followed, and apt-get upgrade then brings the Debian 13 build. The installed
-# tramela starts under Xvfb and is removed.
+# sentence is followed, and apt-get upgrade then brings the Debian 13 build. (That the
+# installed program starts is autopkgtest's to check.)
 # Usage: apt_repository_test.sh DIST RELEASE...
 set -euo pipefail
 dist=$(realpath "$1")
@@ -28,6 +28,7 @@ grep -o 'sudo sed [^`]*tramela\.sources' "$root/README.md" >"$work/switch.sh" &&
 
 export GNUPGHOME=$work/gnupg
 mkdir -m 700 "$GNUPGHOME"
+echo no-auto-check-trustdb >"$GNUPGHOME/gpg.conf"
 key() {  # NAME ALGORITHM EXPIRY [gpg options]: an OpenPGP secret key in $work/NAME.asc
   gpg --batch --quiet --passphrase '' "${@:4}" --quick-gen-key "$1@tramela.invalid" "$2" sign "$3" 2>/dev/null
   gpg --batch --armor --export-secret-keys "$1@tramela.invalid" >"$work/$1.asc"
@@ -93,7 +94,7 @@ fail() { echo "FAIL: $RELEASE: $*"; exit 1; }
 # The README's lines as the user types them, from REPOSITORY; the log in /tmp/REPOSITORY.log.
 readme() {
   sed "s|<URL>|http://127.0.0.1:$PORT/$1|g" /readme.sh >/home/user/readme.sh
-  runuser -u user -- bash -c 'cd && bash -e readme.sh' >"/tmp/$1.log" 2>&1 || return 1
+  runuser -u user -- bash -c 'cd && bash -e readme.sh' >"/tmp/$1.log" 2>&1
 }
 refused() {  # REPOSITORY WHAT REASON: apt refuses it, saying REASON
   ! readme "$1" || fail "apt took $2"
@@ -106,7 +107,6 @@ installed() {  # VERSION: tramela at that version
 }
 case $1 in
   first)  # VERSION: what the README's lines install
-    echo "127.0.1.1 $(hostname)" >>/etc/hosts
     useradd -m user
     echo 'user ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/user
     echo 'Defaults env_keep += "DEBIAN_FRONTEND"' >>/etc/sudoers.d/user
@@ -117,7 +117,7 @@ case $1 in
     readme good || { cat /tmp/good.log; fail "the README's lines failed"; }
     grep -qx " *$FINGERPRINT" /tmp/good.log || { cat /tmp/good.log; fail "gpg showed no fingerprint $FINGERPRINT"; }
     installed "$2" ;;
-  upgrade)  # SUITE VERSION: apt-get upgrade brings VERSION from SUITE
+  upgrade)  # VERSION: what apt-get upgrade brings
     apt-get update -q >/tmp/update.log 2>&1 || { cat /tmp/update.log; fail "apt-get update"; }
     apt-get upgrade -q -y >/tmp/upgrade.log 2>&1 || { cat /tmp/upgrade.log; fail "apt-get upgrade"; }
     installed "$2" ;;
@@ -127,14 +127,7 @@ case $1 in
     apt-get full-upgrade -q -y >/tmp/full-upgrade.log 2>&1 || { cat /tmp/full-upgrade.log; fail "Debian 12 to 13"; }
     . /etc/os-release && echo "$RELEASE: upgraded to $PRETTY_NAME; tramela.sources still names $(sed -n 's/^Suites: //p' /etc/apt/sources.list.d/tramela.sources)"
     installed "$2"
-    runuser -u user -- sh /switch.sh ;;
-  start)
-    apt-get install -q -y xvfb xauth xdotool >/tmp/install.log 2>&1 || { cat /tmp/install.log; exit 1; }
-    timeout 60 xvfb-run -a sh -c 'tramela & timeout 30 xdotool search --sync --onlyvisible --name "^TRAMELA\$"; status=$?; kill $!; exit $status' >/dev/null ||
-      fail "the installed tramela showed no window"
-    apt-get remove -q -y tramela >/dev/null
-    ! dpkg-query -W -f '${Status}' tramela 2>/dev/null | grep -q 'ok installed' || fail "still installed"
-    echo "$RELEASE: tramela started and was removed" ;;
+    runuser -u user -- sh /switch.sh >/tmp/switch.log 2>&1 || { cat /tmp/switch.log; fail "the README's sentence"; } ;;
 esac
 STEPS
 version() { dpkg-deb -f "$1" Version; }
@@ -157,6 +150,6 @@ for release in "$@"; do
   rm -rf "$work/www/good" && mkdir "$work/www/good" && cp -r "$work/first" "$work/www/good/apt"
   start=$EPOCHSECONDS
   mmdebstrap --variant=apt --mode=unshare --quiet --include=sudo,passwd "${hooks[@]}" \
-    --customize-hook="${in_chroot[*]} start" "$release" /dev/null "$(debian_mirror)"
+    "$release" /dev/null "$(debian_mirror)"
   echo "$release: $((EPOCHSECONDS - start)) s in the chroot"
 done
