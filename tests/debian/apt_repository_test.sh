@@ -28,7 +28,7 @@ grep -o 'sudo sed [^`]*tramela\.sources' "$root/README.md" >"$work/switch.sh" &&
 
 export GNUPGHOME=$work/gnupg
 mkdir -m 700 "$GNUPGHOME"
-echo no-auto-check-trustdb >"$GNUPGHOME/gpg.conf"
+echo 'trust-model always' >"$GNUPGHOME/gpg.conf"
 key() {  # NAME ALGORITHM EXPIRY [gpg options]: an OpenPGP secret key in $work/NAME.asc
   gpg --batch --quiet --passphrase '' "${@:4}" --quick-gen-key "$1@tramela.invalid" "$2" sign "$3" 2>/dev/null
   gpg --batch --armor --export-secret-keys "$1@tramela.invalid" >"$work/$1.asc"
@@ -146,6 +146,8 @@ for release in "$@"; do
   if [ "$release" = bookworm ] && [ -e "$(echo "$work"/next/tramela_*~deb13u1_amd64.deb)" ]; then
     hooks+=(--customize-hook="${in_chroot[*]} debian13 $(version "$work"/next/tramela_*~deb12u1_amd64.deb)"
             --customize-hook="${in_chroot[*]} upgrade $(version "$work"/next/tramela_*~deb13u1_amd64.deb)")
+  elif [ "$release" = bookworm ]; then
+    echo "bookworm: no Debian 13 package in $dist: the upgrade to Debian 13 is not tried"
   fi
   rm -rf "$work/www/good" && mkdir "$work/www/good" && cp -r "$work/first" "$work/www/good/apt"
   start=$EPOCHSECONDS
