@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
-# apt and Tramela's repository, as a user meets them. scripts/apt-repository.sh refuses keys
-# that trixie's apt or docs/releases.md rule out. A throwaway key signs the repository it writes
-# from the packages in DIST, served on 127.0.0.1. In a clean chroot of each RELEASE (mmdebstrap)
-# a user with sudo runs the README's own lines, its address filled in: apt refuses, for its
-# own reason, a Release changed after signing and one signed by another key (the signature), a
-# package changed in the pool after signing (its hash); it installs the signed one, and after a
-# new revision is published apt-get upgrade brings it. On bookworm, with trixie's package in
-# DIST, Debian is then upgraded to 13: the sources still name bookworm until the README's
-# sentence is followed, and apt-get upgrade then brings the Debian 13 build. (That the
-# installed program starts is autopkgtest's to check.)
+# apt and Tramela's repository, as a user meets them. apt-repository.sh refuses keys that break
+# docs/releases.md's rules. In a clean chroot of each RELEASE (mmdebstrap), a user with sudo runs
+# the README's lines against repositories of DIST's packages served on 127.0.0.1: apt refuses,
+# for its own reason, one not signed, a Release changed after signing, one signed by another key
+# and a package changed after signing; it installs the signed one, and apt-get upgrade brings a
+# new revision. Then Debian 12 is upgraded to 13 and the README's sentence followed: apt-get
+# upgrade brings the Debian 13 build. (That the installed program starts is autopkgtest's to check.)
 # Usage: apt_repository_test.sh DIST RELEASE...
 set -euo pipefail
 dist=$(realpath "$1")
@@ -63,8 +60,11 @@ publish() { TRAMELA_SIGN_OPENPGP=$work/$1.asc "$root/scripts/apt-repository.sh" 
 publish ours "$work/first" "$dist"/tramela_*.deb
 fingerprint=$(gpg --with-colons --show-keys "$work/first/tramela-archive-keyring.gpg" | awk -F: '$1 == "fpr" { print $10; exit }')
 publish ours "$work/next/apt" "$dist"/tramela_*.deb "$work"/next/*.deb
-# Served beside the good one: a Release changed after signing; one signed by another key (the
-# key file is still ours); a package changed in the pool after signing, of the same size.
+# Served beside the good one: one not signed; a Release changed after signing; one signed by
+# another key (the key file is still ours); a package changed in the pool after signing, of the
+# same size.
+"$root/scripts/apt-repository.sh" "$work/www/unsigned/apt" "$dist"/tramela_*.deb
+cp "$work/first/tramela-archive-keyring.gpg" "$work/www/unsigned/apt/"
 mkdir -p "$work"/www/{changed,swapped}
 cp -r "$work/first" "$work/www/changed/apt"
 sed -i 's/^Label: Tramela$/Label: Tramela2/' "$work"/www/changed/apt/dists/*/InRelease
@@ -111,6 +111,7 @@ case $1 in
     echo 'user ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/user
     echo 'Defaults env_keep += "DEBIAN_FRONTEND"' >>/etc/sudoers.d/user
     echo 'APT::Get::Assume-Yes "true";' >/etc/apt/apt.conf.d/90user-says-yes
+    refused unsigned "a repository not signed" 'is not signed'
     refused changed "a Release changed after signing" 'BADSIG|Message has been manipulated'
     refused foreign "a Release signed by another key" 'NO_PUBKEY|[Mm]issing key'
     refused swapped "a package changed after signing" 'Hash Sum mismatch'
