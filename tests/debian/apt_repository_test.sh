@@ -134,19 +134,19 @@ STEPS
 version() { dpkg-deb -f "$1" Version; }
 for release in "$@"; do
   case $release in bookworm) number=12 ;; trixie) number=13 ;; *) fail "no Debian release $release" ;; esac
-  in_chroot=(chroot '"$1"' env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 RELEASE=$release PORT=$port FINGERPRINT=$fingerprint sh /steps.sh)
+  in_chroot="chroot \"\$1\" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 RELEASE=$release PORT=$port FINGERPRINT=$fingerprint sh /steps.sh"
   # The next revision is published through the chroot: mmdebstrap's special hooks write outside
   # it as the caller, where its commands, in the chroot's namespace, may not. Its files are
   # dated when published, as the server answers apt's If-Modified-Since by their times.
   hooks=(--customize-hook="copy-in '$work/readme.sh' '$work/switch.sh' '$work/steps.sh' /"
-         --customize-hook="${in_chroot[*]} first $(version "$dist"/tramela_*~deb${number}u1_amd64.deb)"
+         --customize-hook="$in_chroot first $(version "$dist"/tramela_*~deb${number}u1_amd64.deb)"
          --customize-hook="copy-in '$work/next/apt' /var/tmp"
          --customize-hook="find \"\$1/var/tmp/apt\" -exec touch {} +"
          --customize-hook="sync-out /var/tmp/apt '$work/www/good/apt'"
-         --customize-hook="${in_chroot[*]} upgrade $(version "$work"/next/tramela_*~deb${number}u1_amd64.deb)")
+         --customize-hook="$in_chroot upgrade $(version "$work"/next/tramela_*~deb${number}u1_amd64.deb)")
   if [ "$release" = bookworm ] && [ -e "$(echo "$work"/next/tramela_*~deb13u1_amd64.deb)" ]; then
-    hooks+=(--customize-hook="${in_chroot[*]} debian13 $(version "$work"/next/tramela_*~deb12u1_amd64.deb)"
-            --customize-hook="${in_chroot[*]} upgrade $(version "$work"/next/tramela_*~deb13u1_amd64.deb)")
+    hooks+=(--customize-hook="$in_chroot debian13 $(version "$work"/next/tramela_*~deb12u1_amd64.deb)"
+            --customize-hook="$in_chroot upgrade $(version "$work"/next/tramela_*~deb13u1_amd64.deb)")
   elif [ "$release" = bookworm ]; then
     echo "bookworm: no Debian 13 package in $dist: the upgrade to Debian 13 is not tried"
   fi
