@@ -8,6 +8,7 @@
 # breaks the project's rules for it (docs/releases.md: The signing key), signs nothing.
 # Usage: apt-repository.sh REPO DEB...
 set -euo pipefail
+source "$(dirname "$0")/lib/debian.sh"
 
 # What is wrong with each key that gpg lists (--with-colons --list-sigs) on standard input,
 # one line each. Trixie's apt checks signatures
@@ -73,7 +74,7 @@ if [ -n "${TRAMELA_SIGN_OPENPGP:-}" ]; then
     done
   sign=(gpg --batch --yes --quiet --digest-algo SHA512)
 fi
-for suite in bookworm:12 trixie:13; do
+for suite in "${DEBIAN_RELEASES[@]}"; do
   index=dists/${suite%:*}/main/binary-amd64
   mkdir -p "$index"
   # Only this release's packages: the pool holds every release's.

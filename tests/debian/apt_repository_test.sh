@@ -133,7 +133,7 @@ esac
 STEPS
 version() { dpkg-deb -f "$1" Version; }
 for release in "$@"; do
-  case $release in bookworm) number=12 ;; trixie) number=13 ;; *) fail "no Debian release $release" ;; esac
+  number=$(debian_number "$release") || fail "no Debian release $release"
   in_chroot="chroot \"\$1\" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 RELEASE=$release PORT=$port FINGERPRINT=$fingerprint sh /steps.sh"
   # The next revision is published through the chroot: mmdebstrap's special hooks write outside
   # it as the caller, where its commands, in the chroot's namespace, may not. Its files are
