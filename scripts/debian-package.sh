@@ -49,7 +49,7 @@ for dist in "${dists[@]}"; do
     *" $dist "*) options=() any_tested=1 ;;
     *) options=(--profiles=nocheck) ;;
   esac
-  echo "== sbuild $dist: tramela $version~deb${number}u1${options:+ (nocheck)}"
+  echo "== sbuild $dist: tramela $version~deb${number}u1${options:+ (nocheck)} (at $SECONDS s)"
   debian_tarball "$dist" >/dev/null
   # The entry sbuild adds for the version keeps the source's date: the same bytes every time.
   (cd "$work" && DEB_BUILD_OPTIONS=${options:+nocheck} quietly sbuild --chroot-mode=unshare \
@@ -60,9 +60,9 @@ for dist in "${dists[@]}"; do
     "${options[@]}" "$dsc")
   cp "$work/$deb" "$out/"
   [ -n "${options[*]}" ] ||
-    echo "== $deb: dh_auto_test: $(grep -h -e '% tests passed' -e '(Skipped)' -e '(Disabled)' "$work/$build.build")"
+    echo "== $deb: dh_auto_test: $(grep -h -e '% tests passed' -e '(Skipped)' -e '(Disabled)' "$work/$build.build") (at $SECONDS s)"
 
-  echo "== $deb: blhc, hardening-check"
+  echo "== $deb: blhc, hardening-check (at $SECONDS s)"
   # AUTOMOC asks the compiler for its predefined macros (c++ -dM -E): it compiles nothing.
   # PIE is the compiler's default here, so dpkg-buildflags asks for none: bindnow is checked.
   blhc --bindnow --ignore-line '.* -dM -E .*' "$work/$build.build"
@@ -78,7 +78,7 @@ for dist in "${dists[@]}"; do
       { echo "no control-flow protection: $pads endbr64 for $functions functions" >&2; exit 1; }
   fi
   [ -z "${options[*]}" ] || continue
-  echo "== $deb: autopkgtest"
+  echo "== $deb: autopkgtest (at $SECONDS s)"
   quietly autopkgtest --apt-upgrade "$work/$deb" "$dsc" -- unshare --release "$dist" --tarball "$(debian_tarball "$dist")"
 done
 [ "$any_tested" = 1 ] || exit 0
@@ -89,7 +89,7 @@ mirror=$(debian_mirror)
 for dist in "${dists[@]}"; do
   uploads=("tramela_${version}~deb$(debian_number "$dist")u1_amd64.changes")
   [ "$dist" != "${dists[-1]}" ] || uploads+=("tramela_${version}_source.changes")
-  echo "== lintian ($dist's) on ${uploads[*]}"
+  echo "== lintian ($dist's) on ${uploads[*]} (at $SECONDS s)"
   mmdebstrap --variant=apt --mode=unshare --include=lintian --quiet \
     --customize-hook="mkdir -p \"\$1/upload\"" \
     --customize-hook="sync-in '$work' /upload" \
@@ -97,4 +97,5 @@ for dist in "${dists[@]}"; do
     "$dist" /dev/null "$mirror"
 done
 echo "lintian: nothing to report"
+echo "== the apt repository (at $SECONDS s)"
 "$root/tests/debian/apt_repository_test.sh" "$out" "${dists[@]}"

@@ -77,6 +77,7 @@ else
 fi
 ./scripts/apt-repository.sh "$dist/apt" "$dist"/tramela_*.deb
 
+echo "== the Windows program (at $SECONDS s)"
 # The Windows zip and installer, and the source of the Qt they hold, made in Debian 13 (as root,
 # through sudo, for its chroot on Debian 12).
 JOBS=$jobs ./scripts/debian13-windows.sh ./scripts/release-windows.sh "$src" "${testing[@]}" "${sign[@]}"
