@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "core/app_error.h"
+#include "tests/window/active_window.h"
 #include "window/form1.h"
 
 namespace tramela {
@@ -25,7 +25,7 @@ class Form1Fixture : public ::testing::Test {
   void SetUp() override {
     form_.show();
     QApplication::setActiveWindow(&form_);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    ASSERT_TRUE(waitForActiveWindow(form_));
   }
 
   template <typename T>
@@ -39,13 +39,10 @@ class Form1Fixture : public ::testing::Test {
   QLabel* label1() { return child<QLabel>(QStringLiteral("Label1")); }
   QRadioButton* option(const QString& name) { return child<QRadioButton>(name); }
 
-  void type(const QString& text) { QTest::keyClicks(dati1(), text); }
-
+  // Types text into dati1, key by key (form1_fixture_input.cpp, with Qt's test library).
+  void type(const QString& text);
   // Clicks the button's indicator, as a user does.
-  void click(const QString& optionName) {
-    QRadioButton* button = option(optionName);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-  }
+  void click(const QString& optionName);
 
   QString focusName() const {
     QWidget* focus = QApplication::focusWidget();
