@@ -54,7 +54,9 @@ QImage indicatorAlone(const QRadioButton& button, QStyle::State state, QRect* wh
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, &button);
+  // Drawn for no widget: a style would take it for a change of the button's state, and
+  // animate the button from then on.
+  style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, nullptr);
   return image;
 }
 
