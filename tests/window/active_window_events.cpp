@@ -1,15 +1,20 @@
 #include "tests/window/active_window.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 namespace tramela {
 
+// As Qt's test library waits: the events of a few milliseconds at a time, until the deadline.
 bool waitForActiveWindow(QWidget& window) {
+  constexpr int kStepMs = 10;
   const QDeadlineTimer deadline(5000);
   while (!window.isActiveWindow() && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(kStepMs, &loop, &QEventLoop::quit);
+    loop.exec();
   }
   return window.isActiveWindow();
 }

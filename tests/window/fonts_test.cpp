@@ -76,6 +76,8 @@ QRect inked(const QImage& image) {
 // indicator the button draws is the style's own, drawn alone at its natural size, pixel for
 // pixel: whole, inside the button, and neither caption nor focus frame runs into it.
 TEST_F(CaptionFit, EveryOptionButtonShowsItsWholeCaption) {
+  // The indicators of the chosen button and of the others, as the buttons draw them.
+  QImage chosen, unchosen;
   for (QRadioButton* button : form_.findChildren<QRadioButton*>()) {
     SCOPED_TRACE(button->objectName().toStdString());
     QStyleOptionButton styleOption;
@@ -113,12 +115,11 @@ TEST_F(CaptionFit, EveryOptionButtonShowsItsWholeCaption) {
       }
     }
     EXPECT_EQ(differing, 0) << "pixels of the indicator not as the style draws it alone";
+    (button->isChecked() ? chosen : unchosen) = drawn.copy(ink.translated(shift));
   }
   // The chosen entry is marked: its indicator differs from an unchosen one's.
-  QRect where;
-  const QRadioButton* any = option(QStringLiteral("Option1"));
-  EXPECT_NE(indicatorAlone(*any, QStyle::State_On, &where),
-            indicatorAlone(*any, QStyle::State_Off, &where));
+  EXPECT_FALSE(chosen.isNull());
+  EXPECT_NE(chosen, unchosen) << "the chosen entry's indicator looks like the others'";
 }
 
 TEST_F(CaptionFit, TheFrameShowsItsWholeTitle) {
