@@ -12,10 +12,14 @@
 #include <string>
 
 #include "core/app_error.h"
-#include "tests/window/active_window.h"
 #include "window/form1.h"
 
 namespace tramela {
+
+// Waits, five seconds at most, until window is the active window; whether it became so.
+// With Qt's test library (form1_fixture_qtest.cpp) or, in the Windows build, whose Qt has
+// none, on the window's own events (form1_fixture_events.cpp).
+bool waitForActiveWindow(QWidget& window);
 
 // A shown and active Form1 whose error sink records what it is handed and returns.
 class Form1Fixture : public ::testing::Test {
@@ -39,7 +43,7 @@ class Form1Fixture : public ::testing::Test {
   QLabel* label1() { return child<QLabel>(QStringLiteral("Label1")); }
   QRadioButton* option(const QString& name) { return child<QRadioButton>(name); }
 
-  // Types text into dati1, key by key (form1_fixture_input.cpp, with Qt's test library).
+  // Types text into dati1, key by key (form1_fixture_qtest.cpp).
   void type(const QString& text);
   // Clicks the button's indicator, as a user does.
   void click(const QString& optionName);

@@ -35,12 +35,6 @@ const char* className(const ControlLayout& c) {
 // A line is drawn as a rule this many pixels thick from its y.
 constexpr int kLinePixels = 2;
 
-QString nameOf(const ControlLayout& c) {
-  return c.kind == ControlKind::OptionButton
-             ? QStringLiteral("Option%1").arg(static_cast<int>(c.option))
-             : QString::fromLatin1(c.name.data(), static_cast<qsizetype>(c.name.size()));
-}
-
 // The controls that the style draws may grow from their boxes, to the right and around their
 // rows; the others sit in their boxes.
 bool styleDrawn(const ControlLayout& c) {
@@ -58,7 +52,9 @@ void expectPlacedAsTheTableSays(const Form1& form) {
             static_cast<qsizetype>(kForm1Layout.size()) - inFrame);
   EXPECT_EQ(frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), inFrame);
   for (const ControlLayout& c : kForm1Layout) {
-    const QString name = nameOf(c);
+    const QString name = c.kind == ControlKind::OptionButton
+                             ? QStringLiteral("Option%1").arg(static_cast<int>(c.option))
+                             : QString::fromLatin1(c.name.data(), static_cast<qsizetype>(c.name.size()));
     const QWidget* widget = form.findChild<QWidget*>(name);
     EXPECT_NE(widget, nullptr) << name.toStdString();
     if (widget == nullptr) continue;

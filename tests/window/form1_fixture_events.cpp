@@ -1,4 +1,4 @@
-#include "tests/window/active_window.h"
+#include "tests/window/form1_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

@@ -4,6 +4,8 @@
 
 namespace tramela {
 
+bool waitForActiveWindow(QWidget& window) { return QTest::qWaitForWindowActive(&window); }
+
 void Form1Fixture::type(const QString& text) { QTest::keyClicks(dati1(), text); }
 
 void Form1Fixture::click(const QString& optionName) {
