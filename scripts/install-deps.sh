@@ -71,6 +71,12 @@ case "${1:-}" in
   release) packages=("${release_packages[@]}") ;;
   package) packages=("${package_packages[@]}") ;;
 esac
+# Debian 13: the window's tests also run in KDE Plasma's Breeze style and colours, through
+# KDE's Qt 6 style and platform theme. Debian 12 has them for Qt 5 only.
+breeze_packages=(kde-style-breeze plasma-integration)
+if [ -z "${1:-}" ] && [ "$(. /etc/os-release && echo "$VERSION_ID")" = 13 ]; then
+  packages+=("${breeze_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

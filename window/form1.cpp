@@ -18,13 +18,13 @@
 #include "window/assistive_choice.h"
 #include "window/fonts.h"
 #include "window/keypad_decimal_key.h"
-#include "window/option_button_style.h"
 #include "window/pictures.h"
 #include "window/pixel_art.h"
 #include "window/result_copy_menu.h"
 #include "window/result_keyboard_copy.h"
 #include "window/result_label.h"
 #include "window/single_line_paste.h"
+#include "window/style_fit.h"
 
 namespace tramela {
 namespace {
@@ -67,8 +67,6 @@ Form1::Form1(ErrorSink errorSink, QWidget* parent)
   resize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
 
   options_ = new QButtonGroup(this);
-  optionStyle_ = new OptionButtonStyle;
-  optionStyle_->setParent(this);
   QGroupBox* frame1 = nullptr;
   std::array<QWidget*, kLastTabIndex + 1> byTabIndex{};
   for (const ControlLayout& layout : kForm1Layout) {
@@ -79,6 +77,7 @@ Form1::Form1(ErrorSink errorSink, QWidget* parent)
     if (layout.kind == ControlKind::Frame) frame1 = static_cast<QGroupBox*>(control);
     if (layout.tabIndex != kNoTabIndex) byTabIndex[layout.tabIndex] = control;
   }
+  fitToStyle();
   const auto entries = entriesInListOrder();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     optionsInListOrder_[i] =
@@ -147,7 +146,6 @@ QWidget* Form1::createControl(const ControlLayout& layout, QWidget* container) {
     case ControlKind::OptionButton: {
       auto* button = new QRadioButton(toQString(entryFor(layout.option).caption), container);
       button->setObjectName(optionName(layout.option));
-      button->setStyle(optionStyle_);
       options_->addButton(button, static_cast<int>(layout.option));
       button->installEventFilter(this);
       return button;
@@ -163,6 +161,24 @@ QWidget* Form1::createControl(const ControlLayout& layout, QWidget* container) {
   control->setObjectName(toQString(layout.name));
   if (layout.kind != ControlKind::TextField) control->setFocusPolicy(Qt::NoFocus);
   return control;
+}
+
+// The layout's boxes were measured in one style; the desktop's style may draw a control
+// larger (its indicator, the gap beside it, its frame or title). Each control the style draws
+// takes what it needs, the frame after the controls it holds, the window after the frame.
+// Labels, the logo and the lines are drawn by their fonts and pixels alone and keep their
+// boxes.
+void Form1::fitToStyle() {
+  for (auto c = kForm1Layout.rbegin(); c != kForm1Layout.rend(); ++c) {
+    const bool styled = c->kind == ControlKind::OptionButton || c->kind == ControlKind::TextField ||
+                        c->kind == ControlKind::Frame;
+    if (!styled) continue;
+    const QString name = c->kind == ControlKind::OptionButton ? optionName(c->option)
+                                                              : toQString(c->name);
+    QWidget* control = findChild<QWidget*>(name);
+    control->setGeometry(styleFit(pixelGeometry(*c), styleNeeds(*control)));
+  }
+  resize(size().expandedTo(styleNeeds(*this)));
 }
 
 void Form1::placeInTabOrder(const std::array<QWidget*, kLastTabIndex + 1>& byTabIndex) {

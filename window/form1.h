@@ -15,7 +15,6 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QStyle;
 
 namespace tramela {
 
@@ -27,7 +26,7 @@ using ErrorSink = std::function<void(const std::exception&)>;
 
 // The program's one window: the input field dati1, the eleven option buttons in Frame1, the
 // result label Label1 and the labels, lines and logo around them, each placed where its
-// layout says. Selecting an option button runs its entry on the text of dati1 and shows the
+// layout says (grown where the desktop's style needs more room). Selecting an option button runs its entry on the text of dati1 and shows the
 // result in Label1; so does choosing the selected button again, with the mouse or Space. An
 // error from the entry goes to errorSink and Label1 stays as it was; where an assistive
 // technology's action made the choice, once the action has returned (window/assistive_choice.h).
@@ -54,6 +53,7 @@ class Form1 : public QWidget {
 
  private:
   QWidget* createControl(const ControlLayout& layout, QWidget* container);
+  void fitToStyle();
   void placeInTabOrder(const std::array<QWidget*, kLastTabIndex + 1>& byTabIndex);
   void updateTabStop();
   void onInputChanged(const QString& text);
@@ -69,7 +69,6 @@ class Form1 : public QWidget {
   QLineEdit* dati1_ = nullptr;
   ResultLabel* label1_ = nullptr;
   QButtonGroup* options_ = nullptr;
-  QStyle* optionStyle_ = nullptr;
   std::array<QRadioButton*, kOptionCount> optionsInListOrder_{};
   // Whether the button being pressed was already the selected one: choosing it again runs
   // its entry again, since the input may have changed since it last ran.

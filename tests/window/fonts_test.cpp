@@ -1,8 +1,11 @@
 #include "window/fonts.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -35,14 +38,52 @@ TEST_F(CaptionFit, EveryLabelShowsItsWholeCaption) {
   EXPECT_GT(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), heading->width());
 }
 
+// The radio indicator as the desktop's style draws it alone, at its natural size, in a clear
+// image with room around it; where is the rectangle it was drawn in.
+QImage indicatorAlone(const QRadioButton& button, QStyle::State state, QRect* where) {
+  const QStyle* style = QApplication::style();
+  const QSize natural(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button),
+                      style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, &button));
+  *where = QRect(QPoint(natural.width(), natural.height()), natural);
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.state = (option.state & ~(QStyle::State_On | QStyle::State_Off | QStyle::State_HasFocus)) | state;
+  option.rect = *where;
+  const qreal ratio = button.devicePixelRatioF();
+  QImage image(natural * 3 * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  // Drawn for no widget: a style would take it for a change of the button's state, and
+  // animate the button from then on.
+  style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, nullptr);
+  return image;
+}
+
+// The device pixels that image paints (alpha above zero), as a rectangle.
+QRect inked(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
 // Each option button's caption fits beside the style's indicator, and neither indicator nor
-// text is cut at the top or bottom, Option1 and Option2 in their lower boxes included.
+// text is cut at the top or bottom, Option1 and Option2 in their lower boxes included. The
+// indicator the button draws is the style's own, drawn alone at its natural size, pixel for
+// pixel: whole, inside the button, and neither caption nor focus frame runs into it.
 TEST_F(CaptionFit, EveryOptionButtonShowsItsWholeCaption) {
+  // The indicators of the chosen button and of the others, as the buttons draw them.
+  QImage chosen, unchosen;
   for (QRadioButton* button : form_.findChildren<QRadioButton*>()) {
     SCOPED_TRACE(button->objectName().toStdString());
     QStyleOptionButton styleOption;
     styleOption.initFrom(button);
     styleOption.text = button->text();
+    styleOption.state |= button->isChecked() ? QStyle::State_On : QStyle::State_Off;
     const QStyle* style = button->style();
     const QRect indicator =
         style->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, button);
@@ -53,7 +94,32 @@ TEST_F(CaptionFit, EveryOptionButtonShowsItsWholeCaption) {
     EXPECT_LE(metrics.horizontalAdvance(button->text()), contents.width());
     EXPECT_LE(contents.right(), button->rect().right());
     EXPECT_LE(metrics.height(), button->height()) << "text cut at top or bottom";
+
+    const qreal ratio = button->devicePixelRatioF();
+    QImage drawn(button->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    button->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRect natural;
+    const QImage alone = indicatorAlone(*button, styleOption.state & (QStyle::State_On | QStyle::State_Off), &natural);
+    // Where the button draws its indicator, in device pixels of both images.
+    const QPoint shift = (indicator.topLeft() - natural.topLeft()) * ratio;
+    const QRect ink = inked(alone);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(drawn.rect().contains(ink.translated(shift))) << "indicator cut";
+    int differing = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+      for (int x = ink.left(); x <= ink.right(); ++x) {
+        const QPoint at = QPoint(x, y) + shift;
+        if (!drawn.valid(at) || drawn.pixel(at) != alone.pixel(x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the indicator not as the style draws it alone";
+    (button->isChecked() ? chosen : unchosen) = drawn.copy(ink.translated(shift));
   }
+  // The chosen entry is marked: its indicator differs from an unchosen one's.
+  EXPECT_FALSE(chosen.isNull());
+  EXPECT_NE(chosen, unchosen) << "the chosen entry's indicator looks like the others'";
 }
 
 TEST_F(CaptionFit, TheFrameShowsItsWholeTitle) {

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,11 @@
 
 namespace tramela {
 
+// Waits, five seconds at most, until window is the active window; whether it became so.
+// With Qt's test library (form1_fixture_qtest.cpp) or, in the Windows build, whose Qt has
+// none, on the window's own events (form1_fixture_events.cpp).
+bool waitForActiveWindow(QWidget& window);
+
 // A shown and active Form1 whose error sink records what it is handed and returns.
 class Form1Fixture : public ::testing::Test {
  protected:
@@ -25,7 +29,7 @@ class Form1Fixture : public ::testing::Test {
   void SetUp() override {
     form_.show();
     QApplication::setActiveWindow(&form_);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    ASSERT_TRUE(waitForActiveWindow(form_));
   }
 
   template <typename T>
@@ -39,13 +43,10 @@ class Form1Fixture : public ::testing::Test {
   QLabel* label1() { return child<QLabel>(QStringLiteral("Label1")); }
   QRadioButton* option(const QString& name) { return child<QRadioButton>(name); }
 
-  void type(const QString& text) { QTest::keyClicks(dati1(), text); }
-
+  // Types text into dati1, key by key (form1_fixture_qtest.cpp).
+  void type(const QString& text);
   // Clicks the button's indicator, as a user does.
-  void click(const QString& optionName) {
-    QRadioButton* button = option(optionName);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-  }
+  void click(const QString& optionName);
 
   QString focusName() const {
     QWidget* focus = QApplication::focusWidget();

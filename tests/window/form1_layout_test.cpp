@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QRect>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "window/form1.h"
 #include "tests/window/form1_fixture.h"
@@ -32,6 +35,13 @@ const char* className(const ControlLayout& c) {
 // A line is drawn as a rule this many pixels thick from its y.
 constexpr int kLinePixels = 2;
 
+// The controls that the style draws may grow from their boxes, to the right and around their
+// rows; the others sit in their boxes.
+bool styleDrawn(const ControlLayout& c) {
+  return c.kind == ControlKind::OptionButton || c.kind == ControlKind::TextField ||
+         c.kind == ControlKind::Frame;
+}
+
 void expectPlacedAsTheTableSays(const Form1& form) {
   // Nothing else is placed: as many widgets in the window and in the frame as in the table.
   const auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
@@ -53,27 +63,69 @@ void expectPlacedAsTheTableSays(const Form1& form) {
     EXPECT_EQ(parent ? parent->objectName() : QString(), c.container == Container::Frame1 ? "Frame1" : "Form1")
         << name.toStdString();
     const int height = c.kind == ControlKind::Line ? kLinePixels : toPixels(c.height);
-    EXPECT_EQ(widget->geometry(), QRect(toPixels(c.left), toPixels(c.top), toPixels(c.width), height))
+    const QRect box(toPixels(c.left), toPixels(c.top), toPixels(c.width), height);
+    const QRect placed = widget->geometry();
+    if (!styleDrawn(c)) {
+      EXPECT_EQ(placed, box) << name.toStdString();
+      continue;
+    }
+    // Its left edge, its row (the middle within half a pixel) and at least its box.
+    EXPECT_EQ(placed.left(), box.left()) << name.toStdString();
+    EXPECT_LE(std::abs(placed.top() + placed.bottom() - box.top() - box.bottom()), 1)
         << name.toStdString();
+    EXPECT_GE(placed.width(), box.width()) << name.toStdString();
+    EXPECT_GE(placed.height(), box.height()) << name.toStdString();
+  }
+}
+
+// No control overlaps another, nor the frame's title; the frame holds its controls and the
+// window all of them.
+void expectNothingOverlaps(const Form1& form) {
+  const auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+  QStyleOptionGroupBox option;
+  option.initFrom(frame);
+  option.text = frame->title();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect title =
+      frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+  for (const QWidget* container : {static_cast<const QWidget*>(&form), static_cast<const QWidget*>(frame)}) {
+    const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+      const QRect a = children[i]->geometry();
+      const std::string name = children[i]->objectName().toStdString();
+      EXPECT_TRUE(container->rect().contains(a)) << name << " outside " << container->objectName().toStdString();
+      EXPECT_FALSE(container == frame && a.intersects(title)) << name << " on the frame's title";
+      for (qsizetype j = i + 1; j < children.size(); ++j) {
+        EXPECT_FALSE(a.intersects(children[j]->geometry()))
+            << name << " overlaps " << children[j]->objectName().toStdString();
+      }
+    }
   }
 }
 
 TEST_F(Form1Layout, EveryControlSitsInItsBox) {
   EXPECT_EQ(form_.objectName(), "Form1");
   EXPECT_EQ(form_.windowTitle(), "TRAMELA");
-  EXPECT_EQ(form_.size(), QSize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips)));
+  // The window keeps its size where the style's controls fit in it.
+  const QSize client(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
+  const QRect controls = form_.childrenRect();
+  const QSize needed(controls.right() + 1, controls.bottom() + 1);
+  EXPECT_EQ(form_.size(), client.expandedTo(needed));
   expectPlacedAsTheTableSays(form_);
+  expectNothingOverlaps(form_);
 }
 
 TEST_F(Form1Layout, ResizingMovesNothingAndTheWindowStaysResizable) {
-  form_.resize(500, 700);
-  QApplication::processEvents();
-  EXPECT_EQ(form_.size(), QSize(500, 700));
-  expectPlacedAsTheTableSays(form_);
-  form_.resize(200, 300);
-  QApplication::processEvents();
-  EXPECT_EQ(form_.size(), QSize(200, 300));
-  expectPlacedAsTheTableSays(form_);
+  QList<QRect> placed;
+  for (const QWidget* w : form_.findChildren<QWidget*>()) placed.append(w->geometry());
+  for (const QSize size : {QSize(500, 700), QSize(200, 300)}) {
+    form_.resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(form_.size(), size);
+    QList<QRect> now;
+    for (const QWidget* w : form_.findChildren<QWidget*>()) now.append(w->geometry());
+    EXPECT_EQ(now, placed);
+  }
 }
 
 // The option buttons from the top of the list down show the program's own captions.
